@@ -1,0 +1,7 @@
+#include "Errors.h"
+
+Exception::Exception(const QString &Message)
+    : m_message(Message)
+    , m_what(Message.toUtf8())
+{
+}

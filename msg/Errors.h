@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// The error classes of the program. Every failure travels as one of these until
+// the application's error display shows its message; ClassName() lets a start-up
+// failure name what went wrong.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(const QString &Message);
+
+    const QString &Message() const noexcept { return m_message; }
+    virtual const char *ClassName() const noexcept { return "Exception"; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
+
+// A failure of the message client or its socket transport.
+class ESockError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "ESockError"; }
+};
+
+// A transfer that was ended by Cancel or Abort while it waited.
+class EAbortError : public ESockError
+{
+public:
+    using ESockError::ESockError;
+    const char *ClassName() const noexcept override { return "EAbortError"; }
+};
+
+// A value outside the range its destination can hold ("Range check error").
+class ERangeError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "ERangeError"; }
+};
+
+// A text that does not convert to the value asked for.
+class EConvertError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EConvertError"; }
+};

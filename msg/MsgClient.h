@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SockTransport.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Delivers one text message to a message service and returns its 16-byte reply.
+// Each delivery is a whole exchange on a connection of its own: connect, send
+// the sender name and the message as two length-prefixed frames, read the
+// reply, disconnect.
+class TMsgClient : public TSockTransport
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultPort = 6711;
+    static constexpr int ReplySize = 16;
+    static constexpr int MaxFrameSize = 65535;
+
+    explicit TMsgClient(QObject *Owner = nullptr);
+    ~TMsgClient() override;
+
+    // Sent as the first frame of every exchange.
+    QString FromName() const { return m_fromName; }
+    void SetFromName(const QString &Value) { m_fromName = Value; }
+
+    // Fired after both frames are written, before the reply is read.
+    TNotifyEvent OnMessageSent;
+
+    // One complete exchange; returns the reply, empty when the service closed
+    // without answering. Raises ESockError, EAbortError or ERangeError.
+    QString Post(const QString &Message);
+
+    // While connected, ends the waiting operation and closes the connection.
+    void Abort() override;
+
+    // The length of the text's bytes in at least four decimal digits, then the bytes.
+    static QByteArray EncodeFrame(const QByteArray &Bytes);
+
+private:
+    QString m_fromName;
+};

@@ -1,0 +1,553 @@
+#include "SockTransport.h"
+
+#include "Resolver.h"
+#include "SockErrors.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+std::function<void(std::exception_ptr)> &UncaughtErrorHandler()
+{
+    static std::function<void(std::exception_ptr)> Handler;
+    return Handler;
+}
+
+void ReportUncaught(std::exception_ptr Error)
+{
+    if (UncaughtErrorHandler()) {
+        UncaughtErrorHandler()(Error);
+        return;
+    }
+    try {
+        std::rethrow_exception(Error);
+    } catch (const std::exception &E) {
+        qWarning("Unhandled error in a socket event handler: %s", E.what());
+    } catch (...) {
+        qWarning("Unhandled error in a socket event handler");
+    }
+}
+
+} // namespace
+
+// Marks an operation under way: while one runs, a peer close is left to it
+// instead of being handled on its own.
+class TSockTransport::TOperation
+{
+public:
+    explicit TOperation(TSockTransport &Transport)
+        : m_transport(&Transport)
+    {
+        ++m_transport->m_operations;
+        m_transport->UpdateReadNotifier();
+    }
+    ~TOperation()
+    {
+        if (!m_transport)
+            return;
+        --m_transport->m_operations;
+        m_transport->UpdateReadNotifier();
+    }
+    TOperation(const TOperation &) = delete;
+    TOperation &operator=(const TOperation &) = delete;
+
+private:
+    QPointer<TSockTransport> m_transport;
+};
+
+// One nested event loop of a waiting operation. Woken says whether the transport
+// ended it; a loop ended from outside means the application is shutting down.
+struct TSockTransport::TWaiter
+{
+    QEventLoop Loop;
+    bool Woken = false;
+};
+
+TSockTransport::TSockTransport(QObject *Owner)
+    : QObject(Owner)
+    , m_resolver(std::make_shared<THostInfoResolver>())
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &TSockTransport::OnTimer);
+
+    m_readNotifier = new QSocketNotifier(QSocketNotifier::Read, this);
+    m_writeNotifier = new QSocketNotifier(QSocketNotifier::Write, this);
+    connect(m_readNotifier, &QSocketNotifier::activated, this, &TSockTransport::OnReadable);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, &TSockTransport::OnWritable);
+
+    try {
+        CreateSocket();
+    } catch (const ESockError &) {
+        throw ESockError(QStringLiteral("Initializaton of windows sockets failed"));
+    }
+}
+
+TSockTransport::~TSockTransport()
+{
+    if (!m_destroying)
+        BeginDestroy();
+    m_timer.stop();
+    CloseSocket();
+    Wake();
+}
+
+void TSockTransport::BeginDestroy()
+{
+    m_destroying = true;
+    try {
+        Abort();
+        Cancel();
+    } catch (...) {
+        // Closing can only fail for a socket that is already gone.
+    }
+}
+
+void TSockTransport::SetResolver(std::shared_ptr<TResolver> Resolver)
+{
+    m_resolver = Resolver ? std::move(Resolver) : std::make_shared<THostInfoResolver>();
+}
+
+void TSockTransport::SetUncaughtErrorHandler(std::function<void(std::exception_ptr)> Handler)
+{
+    UncaughtErrorHandler() = std::move(Handler);
+}
+
+void TSockTransport::CreateSocket()
+{
+    const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (Fd < 0)
+        RaiseSocketError(errno);
+    // The two frames go out back to back and then we wait for the reply: without
+    // this the second frame could sit in the kernel until the first is acknowledged.
+    const int One = 1;
+    ::setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &One, sizeof One);
+    m_fd = Fd;
+    m_readNotifier->setSocket(Fd);
+    m_writeNotifier->setSocket(Fd);
+    m_unreadData = false;
+}
+
+void TSockTransport::CloseSocket()
+{
+    if (m_fd < 0)
+        return;
+    m_readNotifier->setEnabled(false);
+    m_writeNotifier->setEnabled(false);
+    const int Fd = m_fd;
+    m_fd = -1;
+    ++m_socketGeneration;
+    if (::close(Fd) != 0 && errno != EINTR)
+        RaiseSocketError(errno);
+}
+
+void TSockTransport::RaiseSocketError(int Errno) const
+{
+    throw ESockError(SockErrors::ErrorText(SockErrors::FromErrno(Errno)));
+}
+
+template <typename TPredicate>
+void TSockTransport::WaitFor(TPredicate Done)
+{
+    QPointer<TSockTransport> Alive(this);
+    while (!m_pendingError && !Done()) {
+        TWaiter Waiter;
+        m_waiters.push_back(&Waiter);
+        Waiter.Loop.exec();
+        if (!Alive)
+            throw EAbortError(QStringLiteral("Socket send aborted"));
+        m_waiters.erase(std::find(m_waiters.begin(), m_waiters.end(), &Waiter));
+        if (!Waiter.Woken)
+            m_canceled = true;
+    }
+    if (m_pendingError) {
+        std::exception_ptr Error = m_pendingError;
+        m_pendingError = nullptr;
+        std::rethrow_exception(Error);
+    }
+}
+
+void TSockTransport::Wake()
+{
+    for (TWaiter *Waiter : m_waiters) {
+        Waiter->Woken = true;
+        Waiter->Loop.quit();
+    }
+}
+
+void TSockTransport::StartTimer()
+{
+    m_timedOut = false;
+    if (m_timeOut > 0)
+        m_timer.start(m_timeOut);
+}
+
+void TSockTransport::StopTimer()
+{
+    m_timer.stop();
+}
+
+void TSockTransport::Status(int Level, const QString &Text)
+{
+    if (OnStatus && Level <= m_reportLevel)
+        OnStatus(this, Text);
+}
+
+// Runs a handler from inside the event dispatch: what it raises must not unwind
+// through Qt, so it is handed to the waiting operation, which raises it again.
+void TSockTransport::FireGuarded(const std::function<void()> &Action)
+{
+    try {
+        Action();
+    } catch (...) {
+        if (m_waiters.empty()) {
+            ReportUncaught(std::current_exception());
+        } else {
+            if (!m_pendingError)
+                m_pendingError = std::current_exception();
+            Wake();
+        }
+    }
+}
+
+void TSockTransport::UpdateReadNotifier()
+{
+    if (m_fd >= 0)
+        m_readNotifier->setEnabled(m_connected && (m_reading || (m_operations == 0 && !m_unreadData)));
+}
+
+bool TSockTransport::ResolveHost(quint32 &Address)
+{
+    in_addr Literal{};
+    if (::inet_pton(AF_INET, m_host.toLatin1().constData(), &Literal) == 1
+        && m_host == QString::fromLatin1(m_host.toLatin1())) {
+        Address = Literal.s_addr;
+        return true;
+    }
+
+    Status(4, QStringLiteral("Resolving ") + m_host);
+    bool Answered = false;
+    QList<QHostAddress> Found;
+    const std::shared_ptr<TResolver> Resolver = m_resolver;
+    const int Id = Resolver->Start(m_host, [this, &Answered, &Found](const QList<QHostAddress> &Addresses) {
+        Answered = true;
+        Found = Addresses;
+        Wake();
+    });
+    StartTimer();
+    try {
+        WaitFor([&] { return Answered || m_timedOut || m_canceled; });
+    } catch (...) {
+        StopTimer();
+        if (!Answered)
+            Resolver->Stop(Id);
+        throw;
+    }
+    StopTimer();
+    if (!Answered)
+        Resolver->Stop(Id);
+    if (m_timedOut)
+        throw ESockError(QStringLiteral("Host Lookup Timed Out"));
+    if (m_canceled) {
+        m_canceled = false;
+        throw ESockError(QStringLiteral("Host Lookup Canceled"));
+    }
+    for (const QHostAddress &Candidate : Found) {
+        bool IsIpv4 = false;
+        const quint32 HostOrder = Candidate.toIPv4Address(&IsIpv4);
+        if (IsIpv4 && Candidate.protocol() == QAbstractSocket::IPv4Protocol) {
+            Address = htonl(HostOrder);
+            if (OnHostResolved)
+                OnHostResolved(this);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSockTransport::Connect()
+{
+    m_canceled = false;
+    if (m_connected)
+        throw ESockError(QStringLiteral("Already connected"));
+
+    TOperation Operation(*this);
+    quint32 Address = 0;
+    bool AskedHandler = false;
+    while (!ResolveHost(Address)) {
+        if (AskedHandler || !OnInvalidHost)
+            throw ESockError(QStringLiteral("Null Remote Address"));
+        AskedHandler = true;
+        bool Handled = false;
+        OnInvalidHost(Handled);
+        if (!Handled)
+            throw ESockError(QStringLiteral("Null Remote Address"));
+    }
+
+    // A socket that a failed connect has used is not fit for another attempt.
+    if (m_fd < 0 || m_connectError != 0 || m_connecting) {
+        CloseSocket();
+        CreateSocket();
+    }
+
+    sockaddr_in Peer{};
+    Peer.sin_family = AF_INET;
+    Peer.sin_port = htons(static_cast<quint16>(m_port & 0xFFFF));
+    Peer.sin_addr.s_addr = Address;
+    Status(4, QStringLiteral("Connecting to %1:%2")
+                  .arg(QHostAddress(ntohl(Address)).toString())
+                  .arg(m_port & 0xFFFF));
+
+    m_connectError = 0;
+    m_connecting = true;
+    if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&Peer), sizeof Peer) == 0) {
+        m_connecting = false;
+        m_connected = true;
+        UpdateReadNotifier();
+        Status(1, QStringLiteral("Connected"));
+        if (OnConnect)
+            OnConnect(this);
+        return;
+    }
+    const int Error = errno;
+    if (Error == ECONNREFUSED) {
+        // Some systems report a refusal at once; it is the same failure as one
+        // reported later.
+        m_connecting = false;
+        m_connectError = Error;
+    } else if (Error != EINPROGRESS && Error != EWOULDBLOCK && Error != EINTR) {
+        m_connecting = false;
+        m_connectError = Error;
+        RaiseSocketError(Error);
+    }
+
+    const quint64 Generation = m_socketGeneration;
+    if (m_connecting)
+        m_writeNotifier->setEnabled(true);
+    StartTimer();
+    try {
+        WaitFor([&] {
+            return !m_connecting || m_timedOut || m_canceled || Generation != m_socketGeneration;
+        });
+    } catch (...) {
+        StopTimer();
+        throw;
+    }
+    StopTimer();
+    if (m_connecting && Generation == m_socketGeneration) {
+        m_writeNotifier->setEnabled(false);
+    }
+    m_connecting = m_connecting && Generation == m_socketGeneration;
+
+    if (m_connected && !m_timedOut && !m_canceled)
+        return;
+    if (OnConnectionFailed)
+        OnConnectionFailed(this);
+    if (m_timedOut)
+        throw ESockError(QStringLiteral("Connection Timed out"));
+    if (m_canceled) {
+        m_canceled = false;
+        throw ESockError(QStringLiteral("Connection Canceled"));
+    }
+    throw ESockError(QStringLiteral("Connection Failed"));
+}
+
+void TSockTransport::OnWritable()
+{
+    m_writeNotifier->setEnabled(false);
+    if (m_connecting) {
+        int Error = 0;
+        socklen_t Length = sizeof Error;
+        if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &Error, &Length) != 0)
+            Error = errno;
+        m_connecting = false;
+        if (Error != 0) {
+            m_connectError = Error;
+        } else {
+            m_connected = true;
+            UpdateReadNotifier();
+            FireGuarded([this] {
+                Status(1, QStringLiteral("Connected"));
+                if (OnConnect)
+                    OnConnect(this);
+            });
+        }
+    }
+    Wake();
+}
+
+void TSockTransport::OnReadable()
+{
+    if (m_reading) {
+        m_readNotifier->setEnabled(false);
+        Wake();
+        return;
+    }
+    if (!m_connected)
+        return;
+    // No operation asked for data: look whether the peer has gone.
+    char Byte = 0;
+    const ssize_t Got = ::recv(m_fd, &Byte, 1, MSG_PEEK);
+    if (Got > 0) {
+        // Unread data keeps the connection as it is until the next Disconnect.
+        m_unreadData = true;
+        UpdateReadNotifier();
+        return;
+    }
+    if (Got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    FireGuarded([this] { Disconnect(); });
+}
+
+void TSockTransport::OnTimer()
+{
+    m_timer.stop();
+    m_timedOut = true;
+    FireGuarded([this] { Abort(); });
+    Wake();
+}
+
+void TSockTransport::Write(const QByteArray &Data)
+{
+    if (Data.size() > 65535)
+        throw ERangeError(QStringLiteral("Range check error"));
+    if (!m_connected || m_fd < 0)
+        throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
+
+    TOperation Operation(*this);
+    const quint64 Generation = m_socketGeneration;
+    qsizetype Sent = 0;
+    StartTimer();
+    try {
+        while (!m_canceled && Sent < Data.size()) {
+            if (Generation != m_socketGeneration)
+                throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
+            const ssize_t Took = ::send(m_fd, Data.constData() + Sent,
+                                        static_cast<size_t>(Data.size() - Sent), MSG_NOSIGNAL);
+            if (Took > 0) {
+                Sent += Took;
+                continue;
+            }
+            if (Took == 0)
+                break;
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                RaiseSocketError(errno);
+            // The peer is not taking data: wait for room without spinning.
+            m_writeNotifier->setEnabled(true);
+            WaitFor([&] {
+                return !m_writeNotifier->isEnabled() || m_canceled || Generation != m_socketGeneration;
+            });
+        }
+    } catch (...) {
+        StopTimer();
+        if (Generation == m_socketGeneration)
+            m_writeNotifier->setEnabled(false);
+        throw;
+    }
+    StopTimer();
+    if (m_canceled) {
+        m_canceled = false;
+        throw EAbortError(QStringLiteral("Socket send aborted"));
+    }
+    Status(8, QStringLiteral("Sent %1 bytes").arg(Sent));
+}
+
+QByteArray TSockTransport::Read(int Count)
+{
+    if (!m_connected || m_fd < 0)
+        throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
+
+    TOperation Operation(*this);
+    QByteArray Received;
+    Received.reserve(Count);
+    const quint64 Generation = m_socketGeneration;
+    bool PeerClosed = false;
+    m_reading = true;
+    m_unreadData = false;
+    StartTimer();
+    auto Finish = [&] {
+        StopTimer();
+        m_reading = false;
+    };
+    try {
+        while (Received.size() < Count && !PeerClosed) {
+            if (m_canceled || m_timedOut || Generation != m_socketGeneration)
+                break;
+            char Buffer[256];
+            const size_t Want = static_cast<size_t>(std::min<qsizetype>(Count - Received.size(), sizeof Buffer));
+            const ssize_t Got = ::recv(m_fd, Buffer, Want, 0);
+            if (Got > 0) {
+                Received.append(Buffer, Got);
+            } else if (Got == 0) {
+                PeerClosed = true;
+            } else if (errno == EINTR) {
+                continue;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                RaiseSocketError(errno);
+            } else {
+                m_readNotifier->setEnabled(true);
+                WaitFor([&] {
+                    return !m_readNotifier->isEnabled() || m_canceled || m_timedOut
+                        || Generation != m_socketGeneration;
+                });
+            }
+        }
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+    if (Received.size() == Count || PeerClosed) {
+        Status(8, QStringLiteral("Received %1 bytes").arg(Received.size()));
+        return Received;
+    }
+    if (m_timedOut) {
+        m_canceled = false;
+        throw ESockError(QStringLiteral("Reply Timed out"));
+    }
+    if (m_canceled) {
+        m_canceled = false;
+        throw EAbortError(QStringLiteral("Socket send aborted"));
+    }
+    throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
+}
+
+void TSockTransport::Disconnect()
+{
+    m_connected = false;
+    m_connecting = false;
+    m_connectError = 0;
+    if (m_fd < 0)
+        return;
+    CloseSocket();
+    Wake();
+    if (m_destroying)
+        return;
+    Status(1, QStringLiteral("Disconnected"));
+    if (OnDisconnect)
+        OnDisconnect(this);
+    CreateSocket();
+}
+
+void TSockTransport::Cancel()
+{
+    m_canceled = true;
+    Wake();
+}
+
+void TSockTransport::Abort()
+{
+}

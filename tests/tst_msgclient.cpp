@@ -1,0 +1,592 @@
+#include "FakeResolver.h"
+#include "FakeService.h"
+#include "MsgClient.h"
+#include "SockErrors.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+const QByteArray Reply16 = "ACCEPTED:0000001";
+
+struct TOutcome
+{
+    QString Reply;
+    QString Error;
+    QString ErrorClass;
+};
+
+TOutcome PostCatching(TMsgClient &Client, const QString &Message)
+{
+    try {
+        return {Client.Post(Message), {}, {}};
+    } catch (const Exception &Error) {
+        return {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
+    }
+}
+
+TOutcome ConnectCatching(TMsgClient &Client)
+{
+    try {
+        Client.Connect();
+        return {};
+    } catch (const Exception &Error) {
+        return {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
+    }
+}
+
+QByteArray Frame(const QByteArray &Bytes)
+{
+    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
+}
+
+// How the fake service answers, after reading the request.
+enum class TAnswer { Reply, ReplyLonger, Trickle, ShortThenClose, CloseSilently, ResetAfterRequest, ResetMidReply, Never };
+
+TFakeService::TScript Answering(TAnswer Answer, int RequestSize)
+{
+    return [=](TServiceConnection &Connection) {
+        Connection.ReadExactly(RequestSize);
+        switch (Answer) {
+        case TAnswer::Reply:
+            Connection.Send(Reply16);
+            Connection.WaitForClientClose(2000);
+            break;
+        case TAnswer::ReplyLonger:
+            Connection.Send(Reply16 + "AND MORE BYTES THAT NOBODY READS");
+            Connection.WaitForClientClose(2000);
+            break;
+        case TAnswer::Trickle:
+            Connection.Trickle(Reply16, 5);
+            Connection.WaitForClientClose(2000);
+            break;
+        case TAnswer::ShortThenClose:
+            Connection.Send("SHORT");
+            Connection.Close();
+            break;
+        case TAnswer::CloseSilently:
+            Connection.Close();
+            break;
+        case TAnswer::ResetAfterRequest:
+            Connection.Reset();
+            break;
+        case TAnswer::ResetMidReply:
+            Connection.Send("HALF");
+            Connection.Pause(50);
+            Connection.Reset();
+            break;
+        case TAnswer::Never:
+            Connection.WaitForClientClose(5000);
+            break;
+        }
+    };
+}
+
+std::unique_ptr<TMsgClient> MakeClient(int Port, int TimeOut = 2000)
+{
+    auto Client = std::make_unique<TMsgClient>();
+    Client->SetHost(QStringLiteral("127.0.0.1"));
+    Client->SetPort(Port);
+    Client->SetTimeOut(TimeOut);
+    return Client;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TAnswer)
+
+class TestMsgClient : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initialValues();
+    void frameEncoding_data();
+    void frameEncoding();
+    void socketErrorText_data();
+    void socketErrorText();
+    void everyDescribedCodeHasItsText();
+    void exchange_data();
+    void exchange();
+    void oversizedMessageFrameIsNotSent();
+    void connectFailures_data();
+    void connectFailures();
+    void connectThatNeverCompletesTimesOut();
+    void failedLookupIsRetriedOnceWhenHandled();
+    void failedLookupWithoutHandlerGivesNullRemoteAddress();
+    void lookupTakesFirstIpv4Address();
+    void lookupThatHangsTimesOut();
+    void cancelEndsEachWait();
+    void hostNameFromHostsFileIsLookedUp();
+    void portUsesLow16Bits();
+    void eventsAcrossOneExchange();
+    void disconnectOfNeverConnectedSocketFiresOnDisconnect();
+    void destructionFiresNoDisconnect();
+    void peerCloseWhileIdleDisconnects();
+    void alreadyConnected();
+    void abortDuringReplyWait();
+    void stalledWriteEndsByTimeOutWithoutSpinning();
+    void timerKeepsFiringDuringReplyWait();
+    void replyWaitWithoutTimeOutIsUnbounded();
+    void errorInConnectHandlerReachesCaller();
+};
+
+void TestMsgClient::initialValues()
+{
+    TMsgClient Client;
+    QCOMPARE(Client.Port(), 6711);
+    QCOMPARE(Client.Host(), QString());
+    QCOMPARE(Client.TimeOut(), 0);
+    QCOMPARE(Client.ReportLevel(), 0);
+    QCOMPARE(Client.FromName(), QString());
+    QVERIFY(!Client.Connected());
+}
+
+void TestMsgClient::frameEncoding_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::newRow("empty") << QByteArray() << QByteArray("0000");
+    QTest::newRow("short") << QByteArray("abc") << QByteArray("0003");
+    QTest::newRow("9999") << QByteArray(9999, 'x') << QByteArray("9999");
+    QTest::newRow("10000, five digits") << QByteArray(10000, 'x') << QByteArray("10000");
+    QTest::newRow("65530") << QByteArray(65530, 'x') << QByteArray("65530");
+}
+
+void TestMsgClient::frameEncoding()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, prefix);
+    QCOMPARE(TMsgClient::EncodeFrame(text), prefix + text);
+}
+
+void TestMsgClient::socketErrorText_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("refused") << 10061 << "10061:Connection refused";
+    QTest::newRow("abort") << 10053 << "10053:Software caused connection abort";
+    QTest::newRow("reset") << 10054 << "10054:Connection reset by peer";
+    QTest::newRow("not connected") << 10057 << "10057:Socket is not connected";
+    QTest::newRow("timed out") << 10060 << "10060:Connection timed out";
+    QTest::newRow("no route") << 10065 << "10065:No route to Host";
+    QTest::newRow("host not found") << 11001 << "11001:Host not found";
+    QTest::newRow("no description") << 10072 << "Unknown Error No. 10072";
+    QTest::newRow("far off") << 12345 << "Unknown Error No. 12345";
+}
+
+void TestMsgClient::socketErrorText()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(SockErrors::ErrorText(code), text);
+}
+
+void TestMsgClient::everyDescribedCodeHasItsText()
+{
+    QList<int> Codes = {10004, 10009, 10013, 10014, 10022, 10024, 10091, 10092, 10093, 11001, 11002, 11003, 11004};
+    for (int Code = 10035; Code <= 10071; ++Code)
+        Codes.append(Code);
+    QCOMPARE(Codes.size(), 50);
+    for (int Code : Codes) {
+        const QString Text = SockErrors::ErrorText(Code);
+        QVERIFY2(Text.startsWith(QString::number(Code) + QLatin1Char(':')) && Text.size() > 7, qPrintable(Text));
+    }
+    // This platform's errors reach the user under the socket error codes.
+    QCOMPARE(SockErrors::FromErrno(ECONNREFUSED), 10061);
+    QCOMPARE(SockErrors::FromErrno(ECONNRESET), 10054);
+    QCOMPARE(SockErrors::FromErrno(EHOSTUNREACH), 10065);
+    QCOMPARE(SockErrors::FromErrno(EAGAIN), SockErrors::WouldBlock);
+}
+
+void TestMsgClient::exchange_data()
+{
+    QTest::addColumn<QString>("fromName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<TAnswer>("answer");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("error");
+
+    const QString Url = QStringLiteral("http://example.org/file.zip");
+    QTest::newRow("normal reply") << "secret" << Url << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("empty sender name") << "" << Url << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("9999-byte message") << "pw" << QString(9999, QLatin1Char('a')) << TAnswer::Reply
+                                       << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("10000-byte message") << "pw" << QString(10000, QLatin1Char('a')) << TAnswer::Reply
+                                        << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("65535-byte frame") << "pw" << QString(65530, QLatin1Char('a')) << TAnswer::Reply
+                                      << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("non-ASCII") << QStringLiteral("pässwörd") << QStringLiteral("http://例え.jp/ü")
+                               << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("reply longer than 16") << "pw" << Url << TAnswer::ReplyLonger << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("reply trickled") << "pw" << Url << TAnswer::Trickle << QString::fromLatin1(Reply16) << "";
+    QTest::newRow("short reply then close") << "pw" << Url << TAnswer::ShortThenClose << "SHORT" << "";
+    QTest::newRow("close without data") << "pw" << Url << TAnswer::CloseSilently << "" << "";
+    QTest::newRow("reset after request") << "pw" << Url << TAnswer::ResetAfterRequest << ""
+                                         << "10054:Connection reset by peer";
+    QTest::newRow("reset mid reply") << "pw" << Url << TAnswer::ResetMidReply << ""
+                                     << "10054:Connection reset by peer";
+    QTest::newRow("never replies") << "pw" << Url << TAnswer::Never << "" << "Reply Timed out";
+}
+
+void TestMsgClient::exchange()
+{
+    QFETCH(QString, fromName);
+    QFETCH(QString, message);
+    QFETCH(TAnswer, answer);
+    QFETCH(QString, reply);
+    QFETCH(QString, error);
+
+    const QByteArray Request = Frame(fromName.toUtf8()) + Frame(message.toUtf8());
+    TFakeService Service(Answering(answer, Request.size()));
+    auto Client = MakeClient(Service.Port(), 400);
+    Client->SetFromName(fromName);
+
+    QElapsedTimer Clock;
+    Clock.start();
+    const TOutcome Outcome = PostCatching(*Client, message);
+    const qint64 Elapsed = Clock.elapsed();
+
+    QCOMPARE(Outcome.Error, error);
+    QCOMPARE(Outcome.Reply, reply);
+    if (!error.isEmpty())
+        QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
+    if (answer == TAnswer::Never)
+        QVERIFY2(Elapsed >= 380 && Elapsed < 3000, qPrintable(QString::number(Elapsed)));
+    QVERIFY(!Client->Connected());
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0).left(Request.size()), Request);
+}
+
+void TestMsgClient::oversizedMessageFrameIsNotSent()
+{
+    TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(3000); });
+    auto Client = MakeClient(Service.Port());
+    Client->SetFromName(QStringLiteral("pw"));
+    int Disconnects = 0;
+    Client->OnDisconnect = [&](QObject *) { ++Disconnects; };
+
+    const TOutcome Outcome = PostCatching(*Client, QString(65531, QLatin1Char('a')));
+    QCOMPARE(Outcome.Error, QStringLiteral("Range check error"));
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("ERangeError"));
+    QCOMPARE(Disconnects, 1);
+    QVERIFY(Service.WaitForFinished(1));
+    // The name frame written before stays written; nothing of the message went out.
+    QCOMPARE(Service.Requests().at(0), QByteArray("0002pw"));
+}
+
+void TestMsgClient::connectFailures_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("resolver"); // -1: the system's
+    QTest::addColumn<QString>("error");
+    QTest::newRow("refused") << "127.0.0.1" << -1 << "Connection Failed";
+    QTest::newRow("refused after lookup") << "service.test" << int(TFakeResolver::Succeed) << "Connection Failed";
+}
+
+void TestMsgClient::connectFailures()
+{
+    QFETCH(QString, host);
+    QFETCH(int, resolver);
+    QFETCH(QString, error);
+
+    auto Client = MakeClient(UnusedLoopbackPort());
+    Client->SetHost(host);
+    if (resolver >= 0)
+        Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::TMode(resolver),
+                                                            QList<QHostAddress>{QHostAddress::LocalHost}));
+    QStringList Events;
+    Client->OnConnectionFailed = [&](QObject *) { Events << QStringLiteral("failed"); };
+    Client->OnConnect = [&](QObject *) { Events << QStringLiteral("connect"); };
+    QElapsedTimer Clock;
+    Clock.start();
+    try {
+        Client->Post(QStringLiteral("x"));
+        QFAIL("Post succeeded");
+    } catch (const ESockError &Error) {
+        Events << Error.Message();
+    }
+    QCOMPARE(Events, QStringList({QStringLiteral("failed"), error}));
+    QVERIFY(Clock.elapsed() < 1000);
+}
+
+void TestMsgClient::connectThatNeverCompletesTimesOut()
+{
+    TBlackholeListener Blackhole;
+    if (!Blackhole.Ready())
+        QSKIP("could not fill a loopback accept queue");
+    auto Client = MakeClient(Blackhole.Port(), 300);
+    int Failed = 0;
+    Client->OnConnectionFailed = [&](QObject *) { ++Failed; };
+    QElapsedTimer Clock;
+    Clock.start();
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("x"));
+    QCOMPARE(Outcome.Error, QStringLiteral("Connection Timed out"));
+    QVERIFY2(Clock.elapsed() >= 280 && Clock.elapsed() < 2000, qPrintable(QString::number(Clock.elapsed())));
+    QCOMPARE(Failed, 1);
+}
+
+void TestMsgClient::failedLookupIsRetriedOnceWhenHandled()
+{
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
+    auto Client = MakeClient(UnusedLoopbackPort());
+    Client->SetHost(QStringLiteral("no-such-host.test"));
+    Client->SetResolver(Resolver);
+    int Calls = 0;
+    Client->OnInvalidHost = [&](bool &Handled) {
+        ++Calls;
+        Handled = true;
+    };
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("x"));
+    QCOMPARE(Outcome.Error, QStringLiteral("Null Remote Address"));
+    QCOMPARE(Calls, 1);
+    QCOMPARE(Resolver->Names, QStringList({QStringLiteral("no-such-host.test"), QStringLiteral("no-such-host.test")}));
+}
+
+void TestMsgClient::failedLookupWithoutHandlerGivesNullRemoteAddress()
+{
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
+    auto Client = MakeClient(UnusedLoopbackPort());
+    Client->SetHost(QStringLiteral("no-such-host.test"));
+    Client->SetResolver(Resolver);
+    int Calls = 0;
+    Client->OnInvalidHost = [&](bool &) { ++Calls; }; // leaves Handled false
+    QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Null Remote Address"));
+    QCOMPARE(Calls, 1);
+    QCOMPARE(Resolver->Names.size(), 1);
+}
+
+void TestMsgClient::lookupTakesFirstIpv4Address()
+{
+    TFakeService Service(Answering(TAnswer::Reply, 10));
+    auto Client = MakeClient(Service.Port());
+    Client->SetHost(QStringLiteral("service.test"));
+    Client->SetResolver(std::make_shared<TFakeResolver>(
+        TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress(QStringLiteral("::1")), QHostAddress::LocalHost,
+                                                    QHostAddress(QStringLiteral("127.0.0.2"))}));
+    int Resolved = 0;
+    Client->OnHostResolved = [&](QObject *) { ++Resolved; };
+    Client->SetFromName(QStringLiteral("a"));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("b")).Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(Resolved, 1);
+
+    // A name with no IPv4 address is an invalid host.
+    Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
+                                                        QList<QHostAddress>{QHostAddress(QStringLiteral("::1"))}));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("b")).Error, QStringLiteral("Null Remote Address"));
+}
+
+void TestMsgClient::lookupThatHangsTimesOut()
+{
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Hang);
+    auto Client = MakeClient(UnusedLoopbackPort(), 250);
+    Client->SetHost(QStringLiteral("slow.test"));
+    Client->SetResolver(Resolver);
+    int InvalidHost = 0;
+    Client->OnInvalidHost = [&](bool &) { ++InvalidHost; };
+    QElapsedTimer Clock;
+    Clock.start();
+    QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Host Lookup Timed Out"));
+    QVERIFY(Clock.elapsed() >= 230 && Clock.elapsed() < 2000);
+    QCOMPARE(InvalidHost, 0);
+    QCOMPARE(Resolver->Stops, 1);
+}
+
+void TestMsgClient::cancelEndsEachWait()
+{
+    // Lookup wait.
+    {
+        auto Client = MakeClient(UnusedLoopbackPort(), 0);
+        Client->SetHost(QStringLiteral("slow.test"));
+        Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Hang));
+        QTimer::singleShot(50, Client.get(), [&] { Client->Cancel(); });
+        QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Host Lookup Canceled"));
+    }
+    // Connect wait.
+    {
+        TBlackholeListener Blackhole;
+        if (!Blackhole.Ready())
+            QSKIP("could not fill a loopback accept queue");
+        auto Client = MakeClient(Blackhole.Port(), 0);
+        QTimer::singleShot(50, Client.get(), [&] { Client->Cancel(); });
+        QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Connection Canceled"));
+    }
+}
+
+void TestMsgClient::hostNameFromHostsFileIsLookedUp()
+{
+    TFakeService Service(Answering(TAnswer::Reply, 8));
+    auto Client = MakeClient(Service.Port());
+    Client->SetHost(QStringLiteral("localhost"));
+    // localhost may resolve to ::1 first; the first IPv4 address is the one used.
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcd"));
+    QCOMPARE(Outcome.Error, QString());
+    QCOMPARE(Outcome.Reply, QString::fromLatin1(Reply16));
+}
+
+void TestMsgClient::portUsesLow16Bits()
+{
+    TFakeService Service(Answering(TAnswer::Reply, 9), 0, 4464);
+    if (Service.Port() != 4464)
+        QSKIP("port 4464 is taken on this machine");
+    auto Client = MakeClient(70000);
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, QString::fromLatin1(Reply16));
+}
+
+void TestMsgClient::eventsAcrossOneExchange()
+{
+    TFakeService Service(Answering(TAnswer::Reply, 9));
+    auto Client = MakeClient(Service.Port());
+    QStringList Events;
+    Client->OnConnect = [&](QObject *Sender) {
+        QCOMPARE(Sender, Client.get());
+        Events << QStringLiteral("connect");
+    };
+    Client->OnDisconnect = [&](QObject *) { Events << QStringLiteral("disconnect"); };
+    Client->OnMessageSent = [&](QObject *) { Events << QStringLiteral("sent"); };
+    Client->OnStatus = [&](QObject *, const QString &Text) { Events << Text; }; // ReportLevel 0: silent
+    Client->Disconnect();
+    QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
+    QCOMPARE(Events, QStringList({QStringLiteral("disconnect"), QStringLiteral("connect"), QStringLiteral("sent"),
+                                  QStringLiteral("disconnect")}));
+}
+
+void TestMsgClient::disconnectOfNeverConnectedSocketFiresOnDisconnect()
+{
+    TMsgClient Client;
+    int Disconnects = 0;
+    Client.OnDisconnect = [&](QObject *) { ++Disconnects; };
+    Client.Disconnect();
+    Client.Disconnect();
+    QCOMPARE(Disconnects, 2);
+}
+
+void TestMsgClient::destructionFiresNoDisconnect()
+{
+    TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(3000); });
+    int Disconnects = 0;
+    {
+        auto Client = MakeClient(Service.Port());
+        Client->OnDisconnect = [&](QObject *) { ++Disconnects; };
+        Client->Connect();
+        QVERIFY(Client->Connected());
+    }
+    QCOMPARE(Disconnects, 0);
+    // The connection was closed all the same.
+    QVERIFY(Service.WaitForFinished(1));
+}
+
+void TestMsgClient::peerCloseWhileIdleDisconnects()
+{
+    TFakeService Service([](TServiceConnection &Connection) { Connection.Close(); });
+    auto Client = MakeClient(Service.Port());
+    int Disconnects = 0;
+    Client->OnDisconnect = [&](QObject *) { ++Disconnects; };
+    Client->Connect();
+    QVERIFY(QTest::qWaitFor([&] { return Disconnects == 1; }, 3000));
+    QVERIFY(!Client->Connected());
+    // The fresh socket is ready for the next exchange.
+    QCOMPARE(ConnectCatching(*Client).Error, QString());
+}
+
+void TestMsgClient::alreadyConnected()
+{
+    TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(3000); });
+    auto Client = MakeClient(Service.Port());
+    Client->Connect();
+    const TOutcome Outcome = ConnectCatching(*Client);
+    QCOMPARE(Outcome.Error, QStringLiteral("Already connected"));
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
+    QVERIFY(Client->Connected());
+}
+
+void TestMsgClient::abortDuringReplyWait()
+{
+    TFakeService Service(Answering(TAnswer::Never, 9));
+    auto Client = MakeClient(Service.Port(), 0);
+    int Disconnects = 0;
+    Client->OnDisconnect = [&](QObject *) { ++Disconnects; };
+    QTimer::singleShot(100, Client.get(), [&] { Client->Abort(); });
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcde"));
+    QCOMPARE(Outcome.Error, QStringLiteral("Socket send aborted"));
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("EAbortError"));
+    QCOMPARE(Disconnects, 2); // Abort's own, then Post's closing one
+    QVERIFY(!Client->Connected());
+}
+
+void TestMsgClient::stalledWriteEndsByTimeOutWithoutSpinning()
+{
+    // The service takes the connection and never reads: a large frame fills the
+    // small buffers and the write has to wait.
+    TFakeService Service([](TServiceConnection &Connection) { Connection.Pause(3000); },
+                         2048);
+    auto Client = MakeClient(Service.Port(), 300);
+    int Ticks = 0;
+    QTimer Ticker;
+    QObject::connect(&Ticker, &QTimer::timeout, [&] { ++Ticks; });
+    Ticker.start(10);
+    QElapsedTimer Clock;
+    Clock.start();
+    const std::clock_t CpuBefore = std::clock();
+    // Many frames in a row, as one exchange cannot exceed 65535 bytes a frame.
+    TOutcome Outcome;
+    Client->Connect();
+    try {
+        for (int Frame = 0; Frame < 100; ++Frame)
+            Client->Write(QByteArray(65535, 'u'));
+    } catch (const Exception &Error) {
+        Outcome = {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
+    }
+    const double CpuMs = 1000.0 * double(std::clock() - CpuBefore) / CLOCKS_PER_SEC;
+    QCOMPARE(Outcome.Error, QStringLiteral("Socket send aborted"));
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("EAbortError"));
+    QVERIFY(Clock.elapsed() < 3000);
+    QVERIFY2(Ticks >= 10, qPrintable(QString::number(Ticks)));
+    // Only a gross spin is caught here; timing itself is the benchmarks' business.
+    QVERIFY2(CpuMs < 0.5 * double(Clock.elapsed()), qPrintable(QString::number(CpuMs)));
+}
+
+void TestMsgClient::timerKeepsFiringDuringReplyWait()
+{
+    TFakeService Service([](TServiceConnection &Connection) {
+        Connection.ReadExactly(9);
+        Connection.Pause(300);
+        Connection.Send(Reply16);
+        Connection.WaitForClientClose(2000);
+    });
+    auto Client = MakeClient(Service.Port());
+    int Ticks = 0;
+    QTimer Ticker;
+    QObject::connect(&Ticker, &QTimer::timeout, [&] { ++Ticks; });
+    Ticker.start(10);
+    QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
+    QVERIFY2(Ticks >= 15, qPrintable(QString::number(Ticks)));
+}
+
+void TestMsgClient::replyWaitWithoutTimeOutIsUnbounded()
+{
+    TFakeService Service([](TServiceConnection &Connection) {
+        Connection.ReadExactly(9);
+        Connection.Pause(400);
+        Connection.Send(Reply16);
+        Connection.WaitForClientClose(2000);
+    });
+    auto Client = MakeClient(Service.Port(), 0);
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, QString::fromLatin1(Reply16));
+}
+
+void TestMsgClient::errorInConnectHandlerReachesCaller()
+{
+    TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(3000); });
+    auto Client = MakeClient(Service.Port());
+    Client->OnConnect = [](QObject *) { throw ESockError(QStringLiteral("handler failed")); };
+    QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("handler failed"));
+}
+
+QTEST_GUILESS_MAIN(TestMsgClient)
+#include "tst_msgclient.moc"
