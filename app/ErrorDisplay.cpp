@@ -1,0 +1,50 @@
+#include "ErrorDisplay.h"
+
+#include "Errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+const QString ApplicationTitle = QStringLiteral("Remote Varnello Client");
+
+namespace {
+
+void ShowBox(QMessageBox::Icon Icon, const QString &Text)
+{
+    QMessageBox Box(Icon, ApplicationTitle, Text, QMessageBox::Ok, QApplication::activeWindow());
+    // Messages carry text from outside (replies, host names): never render it.
+    Box.setTextFormat(Qt::PlainText);
+    Box.exec();
+}
+
+} // namespace
+
+QString ErrorDisplayText(const QString &Message)
+{
+    if (!Message.isEmpty() && Message.back().unicode() > u'.')
+        return Message + QLatin1Char('.');
+    return Message;
+}
+
+void ShowErrorMessage(const QString &Message)
+{
+    ShowBox(QMessageBox::Critical, ErrorDisplayText(Message));
+}
+
+void ShowInformation(const QString &Message)
+{
+    ShowBox(QMessageBox::NoIcon, Message);
+}
+
+void ShowCurrentError()
+{
+    try {
+        throw;
+    } catch (const Exception &Error) {
+        ShowErrorMessage(Error.Message());
+    } catch (const std::exception &Error) {
+        ShowErrorMessage(QString::fromLocal8Bit(Error.what()));
+    } catch (...) {
+        ShowErrorMessage(QStringLiteral("Unknown error"));
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+// The program's title: the caption of its window and of every message box.
+extern const QString ApplicationTitle;
+
+// The text the error display shows for an error's message: "." is appended when
+// the message is not empty and its last character comes after "." in the
+// character table (so "failed" gets one, "failed." and "(x)" do not).
+QString ErrorDisplayText(const QString &Message);
+
+// A modal box with the application title, an error icon, one "OK" button and
+// the message (plain text, never markup).
+void ShowErrorMessage(const QString &Message);
+// A modal box with the application title, no icon and one "OK" button.
+void ShowInformation(const QString &Message);
+// Shows whatever error is being handled; call it only inside a catch block.
+void ShowCurrentError();
+
+// The one place where the window's handlers are called from the event loop: an
+// error a handler raises ends there and is shown by the error display, so that
+// no exception ever unwinds through Qt's event dispatch.
+template <typename THandler>
+void RunHandler(THandler &&Handler) noexcept
+{
+    try {
+        Handler();
+    } catch (...) {
+        ShowCurrentError();
+    }
+}

@@ -1,0 +1,256 @@
+#include "UMain_Form.h"
+
+#include "ErrorDisplay.h"
+#include "IntConv.h"
+#include "MsgClient.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The client area the window was designed for, at 96 dots per inch.
+constexpr int DesignClientWidth = 317;
+constexpr int DesignClientHeight = 186;
+
+// Shows the busy cursor while a send waits, and takes it away on every path.
+class TBusyCursor
+{
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor &) = delete;
+    TBusyCursor &operator=(const TBusyCursor &) = delete;
+};
+
+QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
+{
+    auto *Label = new QLabel(Text, Parent);
+    Label->setObjectName(QLatin1String(Name));
+    // Replies and other outside text land in labels: never take them as markup.
+    Label->setTextFormat(Qt::PlainText);
+    return Label;
+}
+
+QLineEdit *MakeEdit(QWidget *Parent, const char *Name, const QString &Text)
+{
+    auto *Edit = new QLineEdit(Text, Parent);
+    Edit->setObjectName(QLatin1String(Name));
+    return Edit;
+}
+
+QPushButton *MakeButton(QWidget *Parent, const char *Name, const QString &Text)
+{
+    auto *Button = new QPushButton(Text, Parent);
+    Button->setObjectName(QLatin1String(Name));
+    // Return on a focused button presses it, as Space does; neither button is
+    // the window's default.
+    Button->setAutoDefault(true);
+    return Button;
+}
+
+QCheckBox *MakeCheckBox(QWidget *Parent, const char *Name, const QString &Text)
+{
+    auto *Box = new QCheckBox(Text, Parent);
+    Box->setObjectName(QLatin1String(Name));
+    return Box;
+}
+
+} // namespace
+
+TMain_Form::TMain_Form(QWidget *Parent)
+    : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("Main_Form"));
+    setWindowTitle(ApplicationTitle);
+    CreateControls();
+    ArrangeControls();
+    WireEvents();
+    RunHandler([this] { FormCreate(this); });
+}
+
+TMain_Form::~TMain_Form()
+{
+    // The client goes first, while the controls its handlers touch still exist.
+    Main_MsgClient->OnConnect = nullptr;
+    Main_MsgClient->OnDisconnect = nullptr;
+    Main_MsgClient->OnInvalidHost = nullptr;
+    delete Main_MsgClient;
+}
+
+void TMain_Form::CreateControls()
+{
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Server Adress:"));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Port:"));
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("URL To Send:"));
+    ServRep_Label = MakeLabel(this, "ServRep_Label", QString());
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Server Reply:"));
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Password:"));
+    SendURL_But = MakeButton(this, "SendURL_But", QStringLiteral("Send This URL"));
+    Port_Edit = MakeEdit(this, "Port_Edit", QStringLiteral("55443"));
+    Host_Edit = MakeEdit(this, "Host_Edit", QStringLiteral("127.0.0.1"));
+    URL_Edit = MakeEdit(this, "URL_Edit", QString());
+    Close_But = MakeButton(this, "Close_But", QStringLiteral("Close"));
+    Conn_CBox = MakeCheckBox(this, "Conn_CBox", QStringLiteral("Connected"));
+    SavePass_CBox = MakeCheckBox(this, "SavePass_CBox", QStringLiteral("Save Password"));
+    Pass_Edit = MakeEdit(this, "Pass_Edit", QString());
+
+    // Only the message client's events change it.
+    Conn_CBox->setEnabled(false);
+    SavePass_CBox->setChecked(true);
+
+    Main_MsgClient = new TMsgClient(this);
+    Main_MsgClient->setObjectName(QStringLiteral("Main_MsgClient"));
+    Main_MsgClient->SetPort(55443);
+    Main_MsgClient->SetTimeOut(3000);
+    Main_MsgClient->SetReportLevel(0);
+
+    setTabOrder(SendURL_But, Port_Edit);
+    setTabOrder(Port_Edit, Host_Edit);
+    setTabOrder(Host_Edit, URL_Edit);
+    setTabOrder(URL_Edit, Close_But);
+    setTabOrder(Close_But, Conn_CBox);
+    setTabOrder(Conn_CBox, SavePass_CBox);
+    setTabOrder(SavePass_CBox, Pass_Edit);
+    SendURL_But->setFocus();
+}
+
+// The design placed every control at fixed pixels for an 8-point font; a grid
+// keeps its rows and proportions while letting any font and scale fit.
+void TMain_Form::ArrangeControls()
+{
+    auto *Grid = new QGridLayout(this);
+    Grid->setContentsMargins(8, 8, 8, 8);
+    Grid->setHorizontalSpacing(12);
+    Grid->setVerticalSpacing(3);
+
+    auto *AddressRow = new QHBoxLayout;
+    AddressRow->setSpacing(16);
+    AddressRow->addWidget(Label1);
+    AddressRow->addWidget(Conn_CBox);
+    AddressRow->addStretch(1);
+    Grid->addLayout(AddressRow, 0, 0);
+    Grid->addWidget(Label2, 0, 1);
+    Grid->addWidget(Host_Edit, 1, 0);
+    Grid->addWidget(Port_Edit, 1, 1);
+    Grid->addWidget(Label4, 2, 0);
+    Grid->addWidget(Pass_Edit, 3, 0);
+    Grid->addWidget(SavePass_CBox, 3, 1);
+    Grid->addWidget(Label3, 4, 0);
+    Grid->addWidget(URL_Edit, 5, 0, 1, 2);
+
+    auto *ReplyRow = new QHBoxLayout;
+    ReplyRow->setSpacing(6);
+    ReplyRow->addWidget(Label5);
+    ReplyRow->addWidget(ServRep_Label, 1);
+    Grid->addLayout(ReplyRow, 6, 0, 1, 2);
+
+    auto *ButtonRow = new QHBoxLayout;
+    ButtonRow->setSpacing(12);
+    ButtonRow->addWidget(SendURL_But, 2);
+    ButtonRow->addStretch(1);
+    ButtonRow->addWidget(Close_But, 1);
+    ButtonRow->addStretch(1);
+    Grid->addLayout(ButtonRow, 7, 0, 1, 2);
+
+    Grid->setColumnStretch(0, 1);
+    Grid->setRowStretch(8, 1);
+
+    // The reply line keeps its size whatever it shows, and has room for a whole
+    // 16-character reply.
+    ServRep_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ServRep_Label->setMinimumWidth(ServRep_Label->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
+    Port_Edit->setMinimumWidth(Port_Edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+
+    const qreal Scale = logicalDpiX() / 96.0;
+    const QSize Hint = sizeHint();
+    resize(qMax(Hint.width(), qRound(DesignClientWidth * Scale)),
+           qMax(Hint.height(), qRound(DesignClientHeight * Scale)));
+    move(272, 93);
+}
+
+void TMain_Form::WireEvents()
+{
+    connect(SendURL_But, &QPushButton::clicked, this, [this] { RunHandler([this] { SendURL_ButClick(SendURL_But); }); });
+    connect(Close_But, &QPushButton::clicked, this, [this] { RunHandler([this] { Close_ButClick(Close_But); }); });
+
+    Main_MsgClient->OnDisconnect = [this](QObject *Sender) { Main_MsgClientDisconnect(Sender); };
+    Main_MsgClient->OnConnect = [this](QObject *Sender) { Main_MsgClientConnect(Sender); };
+    Main_MsgClient->OnInvalidHost = [this](bool &Handled) { Main_MsgClientInvalidHost(Handled); };
+}
+
+void TMain_Form::FormCreate(QObject *)
+{
+}
+
+void TMain_Form::SendURL_ButClick(QObject *)
+{
+    // A press while a send waits would close the socket under it.
+    if (m_sending)
+        return;
+
+    ServRep_Label->setText(QStringLiteral("No Reply!"));
+    ApplySettings();
+    if (!URL_Edit->text().isEmpty()) {
+        m_sending = true;
+        TBusyCursor Busy;
+        QString Reply;
+        try {
+            Reply = Main_MsgClient->Post(URL_Edit->text());
+        } catch (...) {
+            m_sending = false;
+            // The user closed the window while the send waited: they have left.
+            if (m_closing)
+                return;
+            throw;
+        }
+        m_sending = false;
+        ServRep_Label->setText(Reply);
+    }
+    URL_Edit->clear();
+}
+
+void TMain_Form::ApplySettings()
+{
+    Main_MsgClient->Disconnect();
+    Main_MsgClient->SetHost(Host_Edit->text());
+    Main_MsgClient->SetPort(StrToInt(Port_Edit->text()));
+    Main_MsgClient->SetFromName(Pass_Edit->text());
+}
+
+void TMain_Form::Close_ButClick(QObject *)
+{
+    close();
+}
+
+void TMain_Form::Main_MsgClientConnect(QObject *)
+{
+    Conn_CBox->setChecked(true);
+}
+
+void TMain_Form::Main_MsgClientDisconnect(QObject *)
+{
+    Conn_CBox->setChecked(false);
+}
+
+void TMain_Form::Main_MsgClientInvalidHost(bool &Handled)
+{
+    ShowInformation(QStringLiteral("Invalid host or DNS error. Connection not established."));
+    Main_MsgClient->Disconnect();
+    Handled = true;
+}
+
+void TMain_Form::closeEvent(QCloseEvent *Event)
+{
+    if (m_sending) {
+        m_closing = true;
+        Main_MsgClient->Cancel();
+    }
+    Event->accept();
+}

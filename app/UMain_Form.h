@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TMsgClient;
+
+// The program's only window: the service's address and port, the password, the
+// URL to send, the service's reply and the "Connected" indicator.
+class TMain_Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMain_Form(QWidget *Parent = nullptr);
+    ~TMain_Form() override;
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *ServRep_Label;
+    QLabel *Label5;
+    QLabel *Label4;
+    QPushButton *SendURL_But;
+    QLineEdit *Port_Edit;
+    QLineEdit *Host_Edit;
+    QLineEdit *URL_Edit;
+    QPushButton *Close_But;
+    QCheckBox *Conn_CBox;
+    QCheckBox *SavePass_CBox;
+    QLineEdit *Pass_Edit;
+    TMsgClient *Main_MsgClient;
+
+    void FormCreate(QObject *Sender);
+    void SendURL_ButClick(QObject *Sender);
+    void Close_ButClick(QObject *Sender);
+    void Main_MsgClientConnect(QObject *Sender);
+    void Main_MsgClientDisconnect(QObject *Sender);
+    void Main_MsgClientInvalidHost(bool &Handled);
+
+    // A send is waiting for the service.
+    bool Sending() const { return m_sending; }
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void CreateControls();
+    void ArrangeControls();
+    void WireEvents();
+    void ApplySettings();
+
+    bool m_sending = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,467 @@
+#include "ErrorDisplay.h"
+#include "Errors.h"
+#include "FakeResolver.h"
+#include "FakeService.h"
+#include "ModalWatcher.h"
+#include "MsgClient.h"
+#include "Startup.h"
+#include "UMain_Form.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QByteArray Reply16 = "QUEUED #00000042";
+
+QByteArray Frame(const QByteArray &Bytes)
+{
+    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
+}
+
+TFakeService::TScript Replying(const QByteArray &Reply, int DelayMs = 0)
+{
+    return [=](TServiceConnection &Connection) {
+        Connection.ReadFrames();
+        Connection.Pause(DelayMs);
+        Connection.Send(Reply);
+        Connection.WaitForClientClose(3000);
+    };
+}
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void designValues();
+    void tabOrderAndStartFocus();
+    void sendShowsReplyAndClearsUrl();
+    void keysOnFocusedButtonSend_data();
+    void keysOnFocusedButtonSend();
+    void emptyUrlSendsNothing();
+    void failuresKeepUrlAndNoReply_data();
+    void failuresKeepUrlAndNoReply();
+    void connectThatNeverCompletesTimesOutAfterThreeSeconds();
+    void hostThatCannotBeLookedUp();
+    void connectedBoxFollowsTheConnection();
+    void outsideTextIsShownAsPlainText();
+    void secondPressDuringSendIsIgnored();
+    void closingDuringSendEndsPromptly();
+    void errorDisplayText_data();
+    void errorDisplayText();
+    void errorBoxLooksRight();
+    void startupFailureShowsApplicationError();
+    void closingTheWindowEndsTheProgramWithZero();
+    void layoutFitsItsTexts();
+
+private:
+    void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
+
+    std::unique_ptr<TMain_Form> m_form;
+};
+
+void TestMainForm::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMainForm::init()
+{
+    m_form = std::make_unique<TMain_Form>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestMainForm::cleanup()
+{
+    m_form.reset();
+}
+
+void TestMainForm::FillFields(quint16 Port, const QString &Url, const QString &Password)
+{
+    m_form->Host_Edit->setText(QStringLiteral("127.0.0.1"));
+    m_form->Port_Edit->setText(QString::number(Port));
+    m_form->Pass_Edit->setText(Password);
+    m_form->URL_Edit->setText(Url);
+}
+
+void TestMainForm::designValues()
+{
+    TMain_Form &Form = *m_form;
+    QCOMPARE(Form.windowTitle(), QStringLiteral("Remote Varnello Client"));
+    QCOMPARE(Form.objectName(), QStringLiteral("Main_Form"));
+
+    const QList<QPair<QString, QString>> Labels = {
+        {QStringLiteral("Label1"), QStringLiteral("Server Adress:")},
+        {QStringLiteral("Label2"), QStringLiteral("Port:")},
+        {QStringLiteral("Label3"), QStringLiteral("URL To Send:")},
+        {QStringLiteral("Label4"), QStringLiteral("Password:")},
+        {QStringLiteral("Label5"), QStringLiteral("Server Reply:")},
+        {QStringLiteral("ServRep_Label"), QString()},
+    };
+    for (const auto &Expected : Labels) {
+        auto *Label = Form.findChild<QLabel *>(Expected.first);
+        QVERIFY2(Label, qPrintable(Expected.first));
+        QCOMPARE(Label->text(), Expected.second);
+    }
+    QCOMPARE(Form.findChild<QPushButton *>(QStringLiteral("SendURL_But"))->text(), QStringLiteral("Send This URL"));
+    QCOMPARE(Form.findChild<QPushButton *>(QStringLiteral("Close_But"))->text(), QStringLiteral("Close"));
+    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("Host_Edit"))->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("Port_Edit"))->text(), QStringLiteral("55443"));
+    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("URL_Edit"))->text(), QString());
+    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("Pass_Edit"))->echoMode(), QLineEdit::Normal);
+    QCOMPARE(Form.Conn_CBox->text(), QStringLiteral("Connected"));
+    QVERIFY(!Form.Conn_CBox->isEnabled());
+    QVERIFY(!Form.Conn_CBox->isChecked());
+    QCOMPARE(Form.SavePass_CBox->text(), QStringLiteral("Save Password"));
+
+    QCOMPARE(Form.Main_MsgClient->objectName(), QStringLiteral("Main_MsgClient"));
+    QCOMPARE(Form.Main_MsgClient->Port(), 55443);
+    QCOMPARE(Form.Main_MsgClient->TimeOut(), 3000);
+    QCOMPARE(Form.Main_MsgClient->ReportLevel(), 0);
+
+    // No button is the window's default: Return in a field presses nothing.
+    TFakeService Service(Replying("0123456789abcdef"));
+    Form.Port_Edit->setText(QString::number(Service.Port()));
+    Form.URL_Edit->setText(QStringLiteral("http://example.org/"));
+    Form.URL_Edit->setFocus();
+    QVERIFY(!Form.SendURL_But->isDefault() && !Form.Close_But->isDefault());
+    QTest::keyClick(Form.URL_Edit, Qt::Key_Return);
+    QTest::qWait(100);
+    QCOMPARE(Service.Accepted(), 0);
+    QVERIFY(Form.isVisible());
+
+    // The user cannot tick "Connected".
+    QTest::mouseClick(Form.Conn_CBox, Qt::LeftButton);
+    QVERIFY(!Form.Conn_CBox->isChecked());
+}
+
+void TestMainForm::tabOrderAndStartFocus()
+{
+    QCOMPARE(QApplication::focusWidget(), m_form->SendURL_But);
+    const QList<QWidget *> Expected = {m_form->Port_Edit, m_form->Host_Edit, m_form->URL_Edit, m_form->Close_But,
+                                       m_form->SavePass_CBox, m_form->Pass_Edit, m_form->SendURL_But};
+    for (QWidget *Next : Expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Next);
+    }
+}
+
+void TestMainForm::sendShowsReplyAndClearsUrl()
+{
+    TFakeService Service(Replying(Reply16));
+    const QString Url = QStringLiteral("http://example.org/a.zip");
+    FillFields(Service.Port(), Url, QStringLiteral("pässword"));
+    TModalWatcher Watcher;
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+
+    QCOMPARE(Watcher.Texts(), QStringList());
+    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
+    QCOMPARE(m_form->URL_Edit->text(), QString());
+    QVERIFY(!m_form->Conn_CBox->isChecked());
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0), Frame("p\xc3\xa4ssword") + Frame(Url.toUtf8()));
+}
+
+void TestMainForm::keysOnFocusedButtonSend_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainForm::keysOnFocusedButtonSend()
+{
+    QFETCH(int, key);
+    TFakeService Service(Replying(Reply16));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/"));
+    QCOMPARE(QApplication::focusWidget(), m_form->SendURL_But);
+
+    QTest::keyClick(m_form->SendURL_But, Qt::Key(key));
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16), 3000);
+    QCOMPARE(Service.Accepted(), 1);
+}
+
+void TestMainForm::emptyUrlSendsNothing()
+{
+    TFakeService Service(Replying(Reply16));
+    FillFields(Service.Port(), QString());
+    TModalWatcher Watcher;
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QVERIFY(!m_form->Conn_CBox->isChecked());
+    QCOMPARE(Watcher.Boxes.size(), 0);
+
+    // A port that does not convert is reported even when nothing would be sent.
+    m_form->Port_Edit->setText(QStringLiteral("abc"));
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'abc' is not a valid integer value.")}));
+    QTest::qWait(50);
+    QCOMPARE(Service.Accepted(), 0);
+}
+
+void TestMainForm::failuresKeepUrlAndNoReply_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("port abc") << "abc" << "'abc' is not a valid integer value.";
+    QTest::newRow("port with trailing blank") << "55443 " << "'55443 ' is not a valid integer value.";
+    QTest::newRow("refused") << QString::number(UnusedLoopbackPort()) << "Connection Failed.";
+}
+
+void TestMainForm::failuresKeepUrlAndNoReply()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, message);
+    const QString Url = QStringLiteral("http://example.org/keep-me");
+    FillFields(0, Url);
+    m_form->Port_Edit->setText(port);
+    m_form->ServRep_Label->setText(QStringLiteral("old reply"));
+    TModalWatcher Watcher;
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(Watcher.Texts(), QStringList({message}));
+    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QCOMPARE(m_form->URL_Edit->text(), Url);
+    QVERIFY(!m_form->Conn_CBox->isChecked());
+    // The program carries on: the window still answers.
+    QVERIFY(m_form->isVisible());
+}
+
+void TestMainForm::connectThatNeverCompletesTimesOutAfterThreeSeconds()
+{
+    TBlackholeListener Blackhole;
+    if (!Blackhole.Ready())
+        QSKIP("could not fill a loopback accept queue");
+    const QString Url = QStringLiteral("http://example.org/slow");
+    FillFields(Blackhole.Port(), Url);
+    TModalWatcher Watcher;
+    QElapsedTimer Clock;
+    Clock.start();
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Connection Timed out.")}));
+    QVERIFY2(Watcher.Boxes.at(0).AtMs >= 2900 && Watcher.Boxes.at(0).AtMs < 5000,
+             qPrintable(QString::number(Watcher.Boxes.at(0).AtMs)));
+    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QCOMPARE(m_form->URL_Edit->text(), Url);
+}
+
+void TestMainForm::hostThatCannotBeLookedUp()
+{
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
+    m_form->Main_MsgClient->SetResolver(Resolver);
+    FillFields(UnusedLoopbackPort(), QStringLiteral("http://example.org/"));
+    m_form->Host_Edit->setText(QStringLiteral("no-such-host.test"));
+    int Disconnects = 0;
+    QObject::connect(m_form->Conn_CBox, &QCheckBox::toggled, [&](bool) { ++Disconnects; });
+    TModalWatcher Watcher;
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Invalid host or DNS error. Connection not established."),
+                                           QStringLiteral("Null Remote Address.")}));
+    QCOMPARE(Watcher.Boxes.at(0).Icon, QMessageBox::NoIcon);
+    QCOMPARE(Watcher.Boxes.at(0).Title, QStringLiteral("Remote Varnello Client"));
+    QCOMPARE(Watcher.Boxes.at(1).Icon, QMessageBox::Critical);
+    QCOMPARE(Resolver->Names.size(), 2);
+    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+}
+
+void TestMainForm::connectedBoxFollowsTheConnection()
+{
+    TFakeService Service(Replying(Reply16));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/"));
+    m_form->Conn_CBox->setChecked(true); // as a connect that failed would leave it
+    QList<bool> States;
+    QObject::connect(m_form->Conn_CBox, &QCheckBox::toggled, [&](bool Checked) { States << Checked; });
+    bool CheckedWhileSending = false;
+    m_form->Main_MsgClient->OnMessageSent = [&](QObject *) { CheckedWhileSending = m_form->Conn_CBox->isChecked(); };
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(States, QList<bool>({false, true, false}));
+    QVERIFY(CheckedWhileSending);
+}
+
+void TestMainForm::outsideTextIsShownAsPlainText()
+{
+    const QByteArray Markup = "<b>x</b><img src";
+    QCOMPARE(Markup.size(), 16);
+    TFakeService Service(Replying(Markup));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/"));
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Markup));
+    QCOMPARE(m_form->ServRep_Label->textFormat(), Qt::PlainText);
+
+    TModalWatcher Watcher;
+    m_form->Port_Edit->setText(QStringLiteral("<b>x</b>"));
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'<b>x</b>' is not a valid integer value.")}));
+    QCOMPARE(Watcher.Boxes.at(0).Format, Qt::PlainText);
+}
+
+void TestMainForm::secondPressDuringSendIsIgnored()
+{
+    TFakeService Service(Replying(Reply16, 300));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/"));
+    bool BusyCursorShown = false;
+    QTimer::singleShot(100, m_form.get(), [&] {
+        QVERIFY(m_form->Sending());
+        BusyCursorShown = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        m_form->URL_Edit->setText(QStringLiteral("http://example.org/second"));
+        QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+        QTest::keyClick(m_form->SendURL_But, Qt::Key_Return);
+    });
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
+    QVERIFY(BusyCursorShown);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(QApplication::focusWidget(), m_form->SendURL_But);
+    QTest::qWait(100);
+    QCOMPARE(Service.Accepted(), 1);
+}
+
+void TestMainForm::closingDuringSendEndsPromptly()
+{
+    TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(10000); });
+    FillFields(Service.Port(), QStringLiteral("http://example.org/"));
+    m_form->Main_MsgClient->SetTimeOut(0); // the reply wait alone would never end
+    TModalWatcher Watcher;
+    QTimer::singleShot(150, m_form.get(), [&] { m_form->Close_But->click(); });
+    QElapsedTimer Clock;
+    Clock.start();
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QVERIFY2(Clock.elapsed() < 1500, qPrintable(QString::number(Clock.elapsed())));
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!m_form->Sending());
+    QTest::qWait(50);
+    QCOMPARE(Watcher.Boxes.size(), 0);
+    QVERIFY(Service.WaitForFinished(1)); // the connection was closed
+}
+
+void TestMainForm::errorDisplayText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends in a letter") << "Connection Failed" << "Connection Failed.";
+    QTest::newRow("ends in a dot") << "Done." << "Done.";
+    QTest::newRow("ends in a parenthesis") << "failed (x)" << "failed (x)";
+    QTest::newRow("ends in a digit") << "Unknown Error No. 5" << "Unknown Error No. 5.";
+    QTest::newRow("ends in a slash") << "a/" << "a/.";
+    QTest::newRow("ends in a comma") << "a," << "a,";
+    QTest::newRow("ends in a blank") << "a " << "a ";
+    QTest::newRow("ends in a quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+    QTest::newRow("ends non-ASCII") << QStringLiteral("\u00e9") << QStringLiteral("\u00e9.");
+}
+
+void TestMainForm::errorDisplayText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorDisplayText(message), shown);
+}
+
+void TestMainForm::errorBoxLooksRight()
+{
+    TModalWatcher Watcher;
+    RunHandler([] { throw ESockError(QStringLiteral("Connection Failed")); });
+    QCOMPARE(Watcher.Boxes.size(), 1);
+    const TModalWatcher::TBox &Box = Watcher.Boxes.at(0);
+    QCOMPARE(Box.Title, QStringLiteral("Remote Varnello Client"));
+    QCOMPARE(Box.Text, QStringLiteral("Connection Failed."));
+    QCOMPARE(Box.Icon, QMessageBox::Critical);
+    QCOMPARE(Box.Buttons, QStringList({QStringLiteral("OK")}));
+    QCOMPARE(Box.Format, Qt::PlainText);
+}
+
+void TestMainForm::startupFailureShowsApplicationError()
+{
+    m_form.reset();
+    TModalWatcher Watcher;
+    const int ExitCode = RunApplication(*qApp, []() -> std::unique_ptr<TMain_Form> {
+        throw ESockError(QStringLiteral("Initializaton of windows sockets failed"));
+    });
+    QCOMPARE(ExitCode, 1);
+    QCOMPARE(Watcher.Boxes.size(), 1);
+    QCOMPARE(Watcher.Boxes.at(0).Title, QStringLiteral("Application Error"));
+    QCOMPARE(Watcher.Boxes.at(0).Text, QStringLiteral("ESockError: Initializaton of windows sockets failed."));
+}
+
+void TestMainForm::closingTheWindowEndsTheProgramWithZero()
+{
+    m_form.reset();
+    TMain_Form *Shown = nullptr;
+    QTimer::singleShot(100, [&] {
+        Shown = qobject_cast<TMain_Form *>(QApplication::activeWindow());
+        if (Shown)
+            QTest::mouseClick(Shown->Close_But, Qt::LeftButton);
+    });
+    // Should the click not land, end the loop anyway so that the test fails cleanly.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(RunApplication(*qApp), 0);
+    QVERIFY(Shown);
+}
+
+void TestMainForm::layoutFitsItsTexts()
+{
+    TMain_Form &Form = *m_form;
+    const QList<QWidget *> Controls = {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
+                                       Form.ServRep_Label, Form.SendURL_But, Form.Close_But, Form.Conn_CBox,
+                                       Form.SavePass_CBox, Form.Host_Edit, Form.Port_Edit, Form.URL_Edit,
+                                       Form.Pass_Edit};
+    auto CheckFits = [&] {
+        for (QWidget *Control : Controls) {
+            const QSize Need = Control == Form.ServRep_Label ? Control->minimumSize() : Control->minimumSizeHint();
+            QVERIFY2(Control->width() >= Need.width() && Control->height() >= Need.height(),
+                     qPrintable(Control->objectName()));
+            for (QWidget *Other : Controls) {
+                if (Other != Control)
+                    QVERIFY2(!Control->geometry().intersects(Other->geometry()),
+                             qPrintable(Control->objectName() + QLatin1String(" overlaps ") + Other->objectName()));
+            }
+        }
+        // Every text is shown whole.
+        for (QLabel *Label : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5})
+            QVERIFY(Label->width() >= Label->fontMetrics().horizontalAdvance(Label->text()));
+    };
+
+    const qreal Scale = Form.logicalDpiX() / 96.0 * Form.devicePixelRatioF();
+    qInfo("window %dx%d at scale %.2f", Form.width(), Form.height(), Scale);
+    QVERIFY(Form.width() >= 317 && Form.width() <= 420);
+    QVERIFY(Form.height() >= 186 && Form.height() <= 260);
+    CheckFits();
+
+    // A 16-character reply shows in full.
+    Form.ServRep_Label->setText(QStringLiteral("WWWWWWWWWWWWWWWW"));
+    QVERIFY(Form.ServRep_Label->width() >= Form.ServRep_Label->fontMetrics().horizontalAdvance(Form.ServRep_Label->text()));
+
+    // The URL field grows with the window; nothing shrinks below its text.
+    const int UrlWidth = Form.URL_Edit->width();
+    Form.resize(Form.width() + 200, Form.height() + 50);
+    QTRY_VERIFY(Form.URL_Edit->width() >= UrlWidth + 190);
+    CheckFits();
+    Form.resize(Form.minimumSizeHint());
+    QTRY_COMPARE(Form.size(), Form.minimumSizeHint());
+    CheckFits();
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
