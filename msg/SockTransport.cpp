@@ -80,6 +80,8 @@ TSockTransport::TSockTransport(QObject *Owner)
     , m_resolver(std::make_shared<THostInfoResolver>())
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a time-out should not.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &TSockTransport::OnTimer);
 
     m_readNotifier = new QSocketNotifier(QSocketNotifier::Read, this);
