@@ -3,6 +3,7 @@
 #include "ErrorDisplay.h"
 #include "IntConv.h"
 #include "MsgClient.h"
+#include "ProfileFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,8 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
+
+const QString SettingsSection = QStringLiteral("Client");
 
 // The client area the window was designed for, at 96 dots per inch.
 constexpr int DesignClientWidth = 317;
@@ -179,14 +183,71 @@ void TMain_Form::WireEvents()
 {
     connect(SendURL_But, &QPushButton::clicked, this, [this] { RunHandler([this] { SendURL_ButClick(SendURL_But); }); });
     connect(Close_But, &QPushButton::clicked, this, [this] { RunHandler([this] { Close_ButClick(Close_But); }); });
+    connect(SavePass_CBox, &QCheckBox::toggled, this,
+            [this] { RunHandler([this] { SavePass_CBoxClick(SavePass_CBox); }); });
+    // A field is left when the focus moves to another control of this window;
+    // focus going to a message box or another program is no exit.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
+        if (Old && Now && Now != Old && Now->window() == this && Old->window() == this)
+            FieldExited(Old);
+    });
 
     Main_MsgClient->OnDisconnect = [this](QObject *Sender) { Main_MsgClientDisconnect(Sender); };
     Main_MsgClient->OnConnect = [this](QObject *Sender) { Main_MsgClientConnect(Sender); };
     Main_MsgClient->OnInvalidHost = [this](bool &Handled) { Main_MsgClientInvalidHost(Handled); };
 }
 
+QString TMain_Form::SettingsFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Varnello.ini");
+}
+
 void TMain_Form::FormCreate(QObject *)
 {
+    const TProfileFile Settings(SettingsFileName());
+    Host_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Host"), QStringLiteral("127.0.0.1")));
+    Port_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Port"), QStringLiteral("55443")));
+    // The design has the box checked: reading false changes it, and the change
+    // stores "0" like any other.
+    SavePass_CBox->setChecked(Settings.ReadBool(SettingsSection, QStringLiteral("SavePass"), false));
+    if (SavePass_CBox->isChecked())
+        Pass_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Password"), QString()));
+}
+
+void TMain_Form::Host_EditExit(QObject *)
+{
+    TProfileFile(SettingsFileName()).WriteString(SettingsSection, QStringLiteral("Host"), Host_Edit->text());
+}
+
+void TMain_Form::Port_EditExit(QObject *)
+{
+    // Not checked here: a port that does not convert is reported when sending.
+    TProfileFile(SettingsFileName()).WriteString(SettingsSection, QStringLiteral("Port"), Port_Edit->text());
+}
+
+void TMain_Form::Pass_EditExit(QObject *)
+{
+    if (SavePass_CBox->isChecked())
+        TProfileFile(SettingsFileName()).WriteString(SettingsSection, QStringLiteral("Password"), Pass_Edit->text());
+}
+
+void TMain_Form::SavePass_CBoxClick(QObject *)
+{
+    // Only the choice is stored: a stored password stays, and the current one
+    // waits for the next exit of its field.
+    TProfileFile(SettingsFileName())
+        .WriteString(SettingsSection, QStringLiteral("SavePass"),
+                     SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TMain_Form::FieldExited(QWidget *Field)
+{
+    if (Field == Host_Edit)
+        RunHandler([this] { Host_EditExit(Host_Edit); });
+    else if (Field == Port_Edit)
+        RunHandler([this] { Port_EditExit(Port_Edit); });
+    else if (Field == Pass_Edit)
+        RunHandler([this] { Pass_EditExit(Pass_Edit); });
 }
 
 void TMain_Form::SendURL_ButClick(QObject *)
@@ -248,6 +309,8 @@ void TMain_Form::Main_MsgClientInvalidHost(bool &Handled)
 
 void TMain_Form::closeEvent(QCloseEvent *Event)
 {
+    // What the user typed last is stored as if the field had been left.
+    FieldExited(focusWidget());
     if (m_sending) {
         m_closing = true;
         Main_MsgClient->Cancel();

@@ -34,7 +34,14 @@ public:
     QLineEdit *Pass_Edit;
     TMsgClient *Main_MsgClient;
 
+    // Where the settings live: "Varnello.ini" in the user's configuration folder.
+    static QString SettingsFileName();
+
     void FormCreate(QObject *Sender);
+    void Host_EditExit(QObject *Sender);
+    void Port_EditExit(QObject *Sender);
+    void Pass_EditExit(QObject *Sender);
+    void SavePass_CBoxClick(QObject *Sender);
     void SendURL_ButClick(QObject *Sender);
     void Close_ButClick(QObject *Sender);
     void Main_MsgClientConnect(QObject *Sender);
@@ -52,6 +59,7 @@ private:
     void ArrangeControls();
     void WireEvents();
     void ApplySettings();
+    void FieldExited(QWidget *Field);
 
     bool m_sending = false;
     bool m_closing = false;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -69,6 +70,7 @@ private Q_SLOTS:
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
 
+    std::unique_ptr<QTemporaryDir> m_home; // a settings file of the test's own
     std::unique_ptr<TMain_Form> m_form;
 };
 
@@ -79,6 +81,8 @@ void TestMainForm::initTestCase()
 
 void TestMainForm::init()
 {
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", m_home->path().toLocal8Bit());
     m_form = std::make_unique<TMain_Form>();
     m_form->show();
     m_form->activateWindow();
@@ -88,6 +92,7 @@ void TestMainForm::init()
 void TestMainForm::cleanup()
 {
     m_form.reset();
+    m_home.reset();
 }
 
 void TestMainForm::FillFields(quint16 Port, const QString &Url, const QString &Password)
