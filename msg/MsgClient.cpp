@@ -1,7 +1,5 @@
 #include "MsgClient.h"
 
-#include <QPointer>
-
 TMsgClient::TMsgClient(QObject *Owner)
     : TSockTransport(Owner)
 {
@@ -22,7 +20,6 @@ QString TMsgClient::Post(const QString &Message)
 {
     Connect();
 
-    QPointer<TMsgClient> Alive(this);
     QByteArray Reply;
     try {
         Write(EncodeFrame(m_fromName.toLocal8Bit()));
@@ -31,8 +28,7 @@ QString TMsgClient::Post(const QString &Message)
             OnMessageSent(this);
         Reply = Read(ReplySize);
     } catch (...) {
-        if (Alive)
-            Disconnect();
+        Disconnect();
         throw;
     }
     Disconnect();

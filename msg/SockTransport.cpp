@@ -4,7 +4,6 @@
 #include "SockErrors.h"
 
 #include <QEventLoop>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QtGlobal>
 
@@ -48,23 +47,38 @@ class TSockTransport::TOperation
 {
 public:
     explicit TOperation(TSockTransport &Transport)
-        : m_transport(&Transport)
+        : m_transport(Transport)
     {
-        ++m_transport->m_operations;
-        m_transport->UpdateReadNotifier();
+        ++m_transport.m_operations;
+        m_transport.UpdateReadNotifier();
     }
     ~TOperation()
     {
-        if (!m_transport)
-            return;
-        --m_transport->m_operations;
-        m_transport->UpdateReadNotifier();
+        --m_transport.m_operations;
+        m_transport.UpdateReadNotifier();
     }
     TOperation(const TOperation &) = delete;
     TOperation &operator=(const TOperation &) = delete;
 
 private:
-    QPointer<TSockTransport> m_transport;
+    TSockTransport &m_transport;
+};
+
+// Runs the time-out timer for as long as an operation waits, on every path out.
+class TSockTransport::TTimeOutRun
+{
+public:
+    explicit TTimeOutRun(TSockTransport &Transport)
+        : m_transport(Transport)
+    {
+        m_transport.StartTimer();
+    }
+    ~TTimeOutRun() { m_transport.StopTimer(); }
+    TTimeOutRun(const TTimeOutRun &) = delete;
+    TTimeOutRun &operator=(const TTimeOutRun &) = delete;
+
+private:
+    TSockTransport &m_transport;
 };
 
 // One nested event loop of a waiting operation. Woken says whether the transport
@@ -98,6 +112,9 @@ TSockTransport::TSockTransport(QObject *Owner)
 
 TSockTransport::~TSockTransport()
 {
+    // Every operation would return into a destroyed object.
+    if (!m_waiters.empty())
+        qFatal("TSockTransport destroyed while one of its operations waits");
     if (!m_destroying)
         BeginDestroy();
     m_timer.stop();
@@ -162,13 +179,10 @@ void TSockTransport::RaiseSocketError(int Errno) const
 template <typename TPredicate>
 void TSockTransport::WaitFor(TPredicate Done)
 {
-    QPointer<TSockTransport> Alive(this);
     while (!m_pendingError && !Done()) {
         TWaiter Waiter;
         m_waiters.push_back(&Waiter);
         Waiter.Loop.exec();
-        if (!Alive)
-            throw EAbortError(QStringLiteral("Socket send aborted"));
         m_waiters.erase(std::find(m_waiters.begin(), m_waiters.end(), &Waiter));
         if (!Waiter.Woken)
             m_canceled = true;
@@ -247,16 +261,14 @@ bool TSockTransport::ResolveHost(quint32 &Address)
         Found = Addresses;
         Wake();
     });
-    StartTimer();
     try {
+        TTimeOutRun TimeOut(*this);
         WaitFor([&] { return Answered || m_timedOut || m_canceled; });
     } catch (...) {
-        StopTimer();
         if (!Answered)
             Resolver->Stop(Id);
         throw;
     }
-    StopTimer();
     if (!Answered)
         Resolver->Stop(Id);
     if (m_timedOut)
@@ -334,23 +346,16 @@ void TSockTransport::Connect()
         RaiseSocketError(Error);
     }
 
-    const quint64 Generation = m_socketGeneration;
     if (m_connecting)
         m_writeNotifier->setEnabled(true);
-    StartTimer();
-    try {
-        WaitFor([&] {
-            return !m_connecting || m_timedOut || m_canceled || Generation != m_socketGeneration;
-        });
-    } catch (...) {
-        StopTimer();
-        throw;
+    {
+        TTimeOutRun TimeOut(*this);
+        WaitFor([this] { return !m_connecting || m_timedOut || m_canceled; });
     }
-    StopTimer();
-    if (m_connecting && Generation == m_socketGeneration) {
+    // A connect still under way leaves its socket unfit for another attempt: the
+    // next Connect replaces it.
+    if (m_connecting)
         m_writeNotifier->setEnabled(false);
-    }
-    m_connecting = m_connecting && Generation == m_socketGeneration;
 
     if (m_connected && !m_timedOut && !m_canceled)
         return;
@@ -430,8 +435,8 @@ void TSockTransport::Write(const QByteArray &Data)
     TOperation Operation(*this);
     const quint64 Generation = m_socketGeneration;
     qsizetype Sent = 0;
-    StartTimer();
     try {
+        TTimeOutRun TimeOut(*this);
         while (!m_canceled && Sent < Data.size()) {
             if (Generation != m_socketGeneration)
                 throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
@@ -454,12 +459,10 @@ void TSockTransport::Write(const QByteArray &Data)
             });
         }
     } catch (...) {
-        StopTimer();
         if (Generation == m_socketGeneration)
             m_writeNotifier->setEnabled(false);
         throw;
     }
-    StopTimer();
     if (m_canceled) {
         m_canceled = false;
         throw EAbortError(QStringLiteral("Socket send aborted"));
@@ -479,12 +482,8 @@ QByteArray TSockTransport::Read(int Count)
     bool PeerClosed = false;
     m_reading = true;
     m_unreadData = false;
-    StartTimer();
-    auto Finish = [&] {
-        StopTimer();
-        m_reading = false;
-    };
     try {
+        TTimeOutRun TimeOut(*this);
         while (Received.size() < Count && !PeerClosed) {
             if (m_canceled || m_timedOut || Generation != m_socketGeneration)
                 break;
@@ -508,10 +507,10 @@ QByteArray TSockTransport::Read(int Count)
             }
         }
     } catch (...) {
-        Finish();
+        m_reading = false;
         throw;
     }
-    Finish();
+    m_reading = false;
     if (Received.size() == Count || PeerClosed) {
         Status(8, QStringLiteral("Received %1 bytes").arg(Received.size()));
         return Received;

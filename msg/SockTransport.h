@@ -86,6 +86,7 @@ protected:
 private:
     struct TWaiter;
     class TOperation;
+    class TTimeOutRun;
 
     void CreateSocket();
     void CloseSocket();
