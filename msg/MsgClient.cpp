@@ -1,5 +1,10 @@
 #include "MsgClient.h"
 
+#include <QStringEncoder>
+
+#include <cstdio>
+#include <cstring>
+
 TMsgClient::TMsgClient(QObject *Owner)
     : TSockTransport(Owner)
 {
@@ -11,19 +16,39 @@ TMsgClient::~TMsgClient()
     BeginDestroy();
 }
 
-QByteArray TMsgClient::EncodeFrame(const QByteArray &Bytes)
+QByteArrayView TMsgClient::EncodeFrame(QStringView Text, QByteArray &Buffer)
 {
-    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
+    // Every character takes at least one byte, so a longer text cannot fit a
+    // frame; it is refused before any memory is spent on it.
+    if (Text.size() > MaxFrameSize)
+        throw ERangeError(QStringLiteral("Range check error"));
+
+    // The bytes go in first, behind room for the digits, which come last
+    // because they count the bytes.
+    constexpr qsizetype DigitRoom = 8;
+    QStringEncoder Encoder(QStringEncoder::System);
+    const qsizetype Needed = DigitRoom + Encoder.requiredSpace(Text.size());
+    if (Buffer.size() < Needed)
+        Buffer.resize(Needed);
+    char *const Bytes = Buffer.data() + DigitRoom;
+    char *const End = Encoder.appendToBuffer(Bytes, Text);
+
+    char Digits[DigitRoom + 1];
+    const int DigitCount = std::snprintf(Digits, sizeof Digits, "%.4d", int(End - Bytes));
+    char *const Start = Bytes - DigitCount;
+    std::memcpy(Start, Digits, DigitCount);
+    return QByteArrayView(Start, End - Start);
 }
 
 QString TMsgClient::Post(const QString &Message)
 {
+    TOperation Exchange(*this);
     Connect();
 
     QByteArray Reply;
     try {
-        Write(EncodeFrame(m_fromName.toLocal8Bit()));
-        Write(EncodeFrame(Message.toLocal8Bit()));
+        Write(EncodeFrame(m_fromName, m_frameBuffer));
+        Write(EncodeFrame(Message, m_frameBuffer));
         if (OnMessageSent)
             OnMessageSent(this);
         Reply = Read(ReplySize);

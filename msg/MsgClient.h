@@ -3,7 +3,9 @@
 #include "SockTransport.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // Delivers one text message to a message service and returns its 16-byte reply.
 // Each delivery is a whole exchange on a connection of its own: connect, send
@@ -35,9 +37,14 @@ public:
     // While connected, ends the waiting operation and closes the connection.
     void Abort() override;
 
-    // The length of the text's bytes in at least four decimal digits, then the bytes.
-    static QByteArray EncodeFrame(const QByteArray &Bytes);
+    // The frame of a text: the length of its bytes in the system's 8-bit
+    // encoding as at least four decimal digits, then the bytes. It is built in
+    // Buffer, which only ever grows, and stays valid until Buffer next changes.
+    static QByteArrayView EncodeFrame(QStringView Text, QByteArray &Buffer);
 
 private:
     QString m_fromName;
+    // Kept between exchanges: building a 64 KiB frame in fresh memory each time
+    // costs more than sending it.
+    QByteArray m_frameBuffer;
 };

@@ -41,45 +41,49 @@ void ReportUncaught(std::exception_ptr Error)
 
 } // namespace
 
-// Marks an operation under way: while one runs, a peer close is left to it
-// instead of being handled on its own.
-class TSockTransport::TOperation
-{
-public:
-    explicit TOperation(TSockTransport &Transport)
-        : m_transport(Transport)
-    {
-        ++m_transport.m_operations;
-        m_transport.UpdateReadNotifier();
-    }
-    ~TOperation()
-    {
-        --m_transport.m_operations;
-        m_transport.UpdateReadNotifier();
-    }
-    TOperation(const TOperation &) = delete;
-    TOperation &operator=(const TOperation &) = delete;
-
-private:
-    TSockTransport &m_transport;
-};
-
-// Runs the time-out timer for as long as an operation waits, on every path out.
+// The time-out of one operation. The timer starts with the operation's first
+// wait (most writes never wait, and a timer costs the event loop work) and
+// stops on every path out.
 class TSockTransport::TTimeOutRun
 {
 public:
     explicit TTimeOutRun(TSockTransport &Transport)
         : m_transport(Transport)
     {
-        m_transport.StartTimer();
+        m_transport.m_timedOut = false;
     }
-    ~TTimeOutRun() { m_transport.StopTimer(); }
+    ~TTimeOutRun()
+    {
+        if (m_armed)
+            m_transport.StopTimer();
+    }
+    void Arm()
+    {
+        if (!m_armed) {
+            m_armed = true;
+            m_transport.StartTimer();
+        }
+    }
     TTimeOutRun(const TTimeOutRun &) = delete;
     TTimeOutRun &operator=(const TTimeOutRun &) = delete;
 
 private:
     TSockTransport &m_transport;
+    bool m_armed = false;
 };
+
+TSockTransport::TOperation::TOperation(TSockTransport &Transport)
+    : m_transport(Transport)
+{
+    ++m_transport.m_operations;
+    m_transport.UpdateReadNotifier();
+}
+
+TSockTransport::TOperation::~TOperation()
+{
+    --m_transport.m_operations;
+    m_transport.UpdateReadNotifier();
+}
 
 // One nested event loop of a waiting operation. Woken says whether the transport
 // ended it; a loop ended from outside means the application is shutting down.
@@ -263,6 +267,7 @@ bool TSockTransport::ResolveHost(quint32 &Address)
     });
     try {
         TTimeOutRun TimeOut(*this);
+        TimeOut.Arm();
         WaitFor([&] { return Answered || m_timedOut || m_canceled; });
     } catch (...) {
         if (!Answered)
@@ -350,6 +355,7 @@ void TSockTransport::Connect()
         m_writeNotifier->setEnabled(true);
     {
         TTimeOutRun TimeOut(*this);
+        TimeOut.Arm();
         WaitFor([this] { return !m_connecting || m_timedOut || m_canceled; });
     }
     // A connect still under way leaves its socket unfit for another attempt: the
@@ -425,7 +431,7 @@ void TSockTransport::OnTimer()
     Wake();
 }
 
-void TSockTransport::Write(const QByteArray &Data)
+void TSockTransport::Write(QByteArrayView Data)
 {
     if (Data.size() > 65535)
         throw ERangeError(QStringLiteral("Range check error"));
@@ -440,7 +446,7 @@ void TSockTransport::Write(const QByteArray &Data)
         while (!m_canceled && Sent < Data.size()) {
             if (Generation != m_socketGeneration)
                 throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
-            const ssize_t Took = ::send(m_fd, Data.constData() + Sent,
+            const ssize_t Took = ::send(m_fd, Data.data() + Sent,
                                         static_cast<size_t>(Data.size() - Sent), MSG_NOSIGNAL);
             if (Took > 0) {
                 Sent += Took;
@@ -454,6 +460,7 @@ void TSockTransport::Write(const QByteArray &Data)
                 RaiseSocketError(errno);
             // The peer is not taking data: wait for room without spinning.
             m_writeNotifier->setEnabled(true);
+            TimeOut.Arm();
             WaitFor([&] {
                 return !m_writeNotifier->isEnabled() || m_canceled || Generation != m_socketGeneration;
             });
@@ -500,6 +507,7 @@ QByteArray TSockTransport::Read(int Count)
                 RaiseSocketError(errno);
             } else {
                 m_readNotifier->setEnabled(true);
+                TimeOut.Arm();
                 WaitFor([&] {
                     return !m_readNotifier->isEnabled() || m_canceled || m_timedOut
                         || Generation != m_socketGeneration;

@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -65,7 +66,7 @@ public:
     virtual void Connect();
     virtual void Disconnect();
     // Sends every byte of Data (at most 65535), or raises.
-    void Write(const QByteArray &Data);
+    void Write(QByteArrayView Data);
     // Returns Count bytes once they have arrived, or what arrived before the peer
     // closed the connection, or raises.
     QByteArray Read(int Count);
@@ -79,13 +80,27 @@ public:
     static void SetUncaughtErrorHandler(std::function<void(std::exception_ptr)> Handler);
 
 protected:
+    // Marks an operation under way for as long as it lives: meanwhile a peer
+    // close is left to the operation instead of being handled on its own. An
+    // exchange of several operations holds one for its whole length.
+    class TOperation
+    {
+    public:
+        explicit TOperation(TSockTransport &Transport);
+        ~TOperation();
+        TOperation(const TOperation &) = delete;
+        TOperation &operator=(const TOperation &) = delete;
+
+    private:
+        TSockTransport &m_transport;
+    };
+
     bool Destroying() const { return m_destroying; }
     // Runs the part of a destructor that must still see the derived class.
     void BeginDestroy();
 
 private:
     struct TWaiter;
-    class TOperation;
     class TTimeOutRun;
 
     void CreateSocket();

@@ -149,20 +149,27 @@ void TestMsgClient::initialValues()
 
 void TestMsgClient::frameEncoding_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("prefix");
-    QTest::newRow("empty") << QByteArray() << QByteArray("0000");
-    QTest::newRow("short") << QByteArray("abc") << QByteArray("0003");
-    QTest::newRow("9999") << QByteArray(9999, 'x') << QByteArray("9999");
-    QTest::newRow("10000, five digits") << QByteArray(10000, 'x') << QByteArray("10000");
-    QTest::newRow("65530") << QByteArray(65530, 'x') << QByteArray("65530");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("empty") << QString() << QByteArray("0000");
+    QTest::newRow("short") << "abc" << QByteArray("0003abc");
+    QTest::newRow("bytes, not characters") << QStringLiteral("\u00e4\u65e5") << QByteArray("0005\xc3\xa4\xe6\x97\xa5");
+    QTest::newRow("9999") << QString(9999, QLatin1Char('x')) << "9999" + QByteArray(9999, 'x');
+    QTest::newRow("10000, five digits") << QString(10000, QLatin1Char('x')) << "10000" + QByteArray(10000, 'x');
+    QTest::newRow("65530") << QString(65530, QLatin1Char('x')) << "65530" + QByteArray(65530, 'x');
+    QTest::newRow("NUL travels") << QString::fromLatin1("a\0b", 3) << QByteArray("0003a\0b", 7);
 }
 
 void TestMsgClient::frameEncoding()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, prefix);
-    QCOMPARE(TMsgClient::EncodeFrame(text), prefix + text);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, frame);
+    // A buffer that already held a longer frame must not leak into a shorter one.
+    QByteArray Buffer(100000, '#');
+    QCOMPARE(TMsgClient::EncodeFrame(text, Buffer).toByteArray(), frame);
+    QCOMPARE(TMsgClient::EncodeFrame(text, Buffer).toByteArray(), frame);
+    QByteArray Empty;
+    QCOMPARE(TMsgClient::EncodeFrame(text, Empty).toByteArray(), frame);
 }
 
 void TestMsgClient::socketErrorText_data()

@@ -175,7 +175,7 @@ void TFakeService::Run()
         if (m_script)
             m_script(Connection);
         Connection.Close();
-        {
+        if (m_keepRequests) {
             std::lock_guard<std::mutex> Lock(m_mutex);
             m_requests.push_back(Connection.Received());
         }

@@ -55,10 +55,14 @@ public:
 
     quint16 Port() const { return m_port; }
     int Accepted() const { return m_accepted.load(); }
-    // What each finished connection received, in order.
+    // What each finished connection received, in order (none once Forget is called).
     std::vector<QByteArray> Requests() const;
+    // Stops keeping what connections received, for runs of many exchanges.
+    void Forget() { m_keepRequests = false; }
     // Waits (blocking, bounded) until Count connections have finished their script.
     bool WaitForFinished(int Count, int LimitMs = 5000) const;
+    // Waits (blocking, bounded) until every accepted connection has finished.
+    bool WaitForIdle(int LimitMs = 5000) const { return WaitForFinished(m_accepted.load(), LimitMs); }
 
 private:
     void Run();
@@ -69,6 +73,7 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_accepted{0};
     std::atomic<int> m_finished{0};
+    std::atomic<bool> m_keepRequests{true};
     mutable std::mutex m_mutex;
     std::vector<QByteArray> m_requests;
     std::thread m_thread;
