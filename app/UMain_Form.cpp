@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace {
 
 const QString SettingsSection = QStringLiteral("Client");
@@ -44,8 +46,12 @@ QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
 
 QLineEdit *MakeEdit(QWidget *Parent, const char *Name, const QString &Text)
 {
-    auto *Edit = new QLineEdit(Text, Parent);
+    auto *Edit = new QLineEdit(Parent);
     Edit->setObjectName(QLatin1String(Name));
+    // Qt cuts a line edit at 32767 characters unless told otherwise; a longer
+    // URL must reach the message client whole (and fail there if it is too long).
+    Edit->setMaxLength(std::numeric_limits<int>::max());
+    Edit->setText(Text);
     return Edit;
 }
 

@@ -86,23 +86,23 @@ QByteArray TServiceConnection::ReadFrames(int LimitMs)
     return Bytes;
 }
 
-void TServiceConnection::Send(const QByteArray &Bytes)
+bool TServiceConnection::Send(const QByteArray &Bytes)
 {
     qsizetype Sent = 0;
     while (m_fd >= 0 && Sent < Bytes.size() && !m_stopping) {
         const ssize_t Took = ::send(m_fd, Bytes.constData() + Sent, Bytes.size() - Sent, MSG_NOSIGNAL);
         if (Took <= 0)
-            return;
+            return false;
         Sent += Took;
     }
+    return Sent == Bytes.size();
 }
 
 void TServiceConnection::Trickle(const QByteArray &Bytes, int DelayMs)
 {
     for (char Byte : Bytes) {
-        if (m_stopping)
+        if (m_stopping || !Send(QByteArray(1, Byte)))
             return;
-        Send(QByteArray(1, Byte));
         Pause(DelayMs);
     }
 }

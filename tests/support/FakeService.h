@@ -20,8 +20,9 @@ public:
     QByteArray ReadExactly(int Count, int LimitMs = 10000);
     // Reads two frames whose lengths have four digits.
     QByteArray ReadFrames(int LimitMs = 10000);
-    void Send(const QByteArray &Bytes);
-    // Sends one byte every DelayMs.
+    // False once the client is gone.
+    bool Send(const QByteArray &Bytes);
+    // Sends one byte every DelayMs, until the client is gone.
     void Trickle(const QByteArray &Bytes, int DelayMs);
     // Waits until the client closes (true) or Limit ms pass (false).
     bool WaitForClientClose(int LimitMs = 10000);

@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 // Answers the program's modal message boxes while a test drives the window:
-// records what each box showed and presses its "OK" button, so the test never
-// blocks on a box.
+// records what each box showed and presses its "OK" button as soon as the box
+// runs, so the test never blocks on a box.
 class TModalWatcher : public QObject
 {
 public:
@@ -26,9 +28,9 @@ public:
     TModalWatcher()
     {
         m_clock.start();
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Look(); });
-        m_timer.start(10);
+        qApp->installEventFilter(this);
     }
+    ~TModalWatcher() override { qApp->removeEventFilter(this); }
 
     QList<TBox> Boxes;
 
@@ -40,21 +42,34 @@ public:
         return Result;
     }
 
-private:
-    void Look()
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!Box || Box->property("seenByWatcher").toBool())
-            return;
-        Box->setProperty("seenByWatcher", true);
+        if (Event->type() == QEvent::Show) {
+            if (auto *Box = qobject_cast<QMessageBox *>(Watched))
+                Answer(Box);
+        }
+        return false;
+    }
+
+private:
+    void Answer(QMessageBox *Box)
+    {
         QStringList Buttons;
         for (QAbstractButton *Button : Box->buttons())
             Buttons << Button->text();
         Boxes.append({Box->windowTitle(), Box->text(), Box->icon(), Box->textFormat(), Buttons, m_clock.elapsed()});
-        // Dismiss it once the box's own loop runs.
-        QTimer::singleShot(0, Box, [Box] { Box->button(QMessageBox::Ok) ? Box->button(QMessageBox::Ok)->click() : Box->reject(); });
+        // Pressed from the box's own event loop, once it runs.
+        QPointer<QMessageBox> Guard(Box);
+        QTimer::singleShot(0, Box, [Guard] {
+            if (!Guard)
+                return;
+            if (QAbstractButton *Ok = Guard->button(QMessageBox::Ok))
+                Ok->click();
+            else
+                Guard->reject();
+        });
     }
 
-    QTimer m_timer;
     QElapsedTimer m_clock;
 };

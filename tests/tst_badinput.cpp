@@ -1,0 +1,226 @@
+// Whatever the user types or the service sends, the window answers with the
+// documented message or reply: never a crash, a hang or a lost field.
+#include "FakeResolver.h"
+#include "FakeService.h"
+#include "ModalWatcher.h"
+#include "MsgClient.h"
+#include "UMain_Form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Reply16 = "QUEUED #00000042";
+
+QByteArray Frame(const QByteArray &Bytes)
+{
+    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
+}
+
+} // namespace
+
+class TestBadInput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void portTexts_data();
+    void portTexts();
+    void urlLengths_data();
+    void urlLengths();
+    void badHosts_data();
+    void badHosts();
+    void replyBytes_data();
+    void replyBytes();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TMain_Form> m_form;
+};
+
+void TestBadInput::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestBadInput::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    m_form = std::make_unique<TMain_Form>();
+    m_form->show();
+    m_form->Host_Edit->setText(QStringLiteral("127.0.0.1"));
+    m_form->Pass_Edit->setText(QStringLiteral("pw"));
+}
+
+void TestBadInput::cleanup()
+{
+    m_form.reset();
+    m_home.reset();
+}
+
+void TestBadInput::portTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("leading blank") << " 55443" << true << 55443;
+    QTest::newRow("plus") << "+1" << true << 1;
+    QTest::newRow("minus zero") << "-0" << true << 0;
+    QTest::newRow("hex") << "$FFFF" << true << 65535;
+    QTest::newRow("0x alone") << "0x" << false << 0;
+    QTest::newRow("x1") << "x1" << true << 1;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("one past largest") << "2147483648" << false << 0;
+    QTest::newRow("one below smallest") << "-2147483649" << false << 0;
+    QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
+    QTest::newRow("hex past 32 bits") << "$100000000" << false << 0;
+    QTest::newRow("trailing blank") << "1 " << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("Arabic-Indic three") << QStringLiteral("\u0663") << false << 0;
+}
+
+void TestBadInput::portTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(int, port);
+
+    // An empty URL: the port is taken over, or refused, and nothing is sent.
+    m_form->Port_Edit->setText(text);
+    m_form->URL_Edit->clear();
+    TModalWatcher Watcher;
+    m_form->SendURL_But->click();
+    if (converts) {
+        QCOMPARE(Watcher.Texts(), QStringList());
+        QCOMPARE(m_form->Main_MsgClient->Port(), port);
+    } else {
+        QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'%1' is not a valid integer value.").arg(text)}));
+        QCOMPARE(m_form->Main_MsgClient->Port(), 55443);
+    }
+    QCOMPARE(m_form->Port_Edit->text(), text);
+    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+}
+
+void TestBadInput::urlLengths_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("0: nothing is sent") << 0 << "";
+    QTest::newRow("9999") << 9999 << "";
+    QTest::newRow("10000") << 10000 << "";
+    QTest::newRow("65530, the largest") << 65530 << "";
+    QTest::newRow("65531") << 65531 << "Range check error.";
+    QTest::newRow("1 MB") << 1000000 << "Range check error.";
+}
+
+void TestBadInput::urlLengths()
+{
+    QFETCH(int, length);
+    QFETCH(QString, error);
+
+    const QString Url = QStringLiteral("http://x/") + QString(qMax(0, length - 9), QLatin1Char('u'));
+    const QString Typed = length == 0 ? QString() : Url;
+    const QByteArray Request = Frame("pw") + Frame(Typed.toUtf8());
+    TFakeService Service([&](TServiceConnection &Connection) {
+        Connection.ReadExactly(Request.size(), 3000);
+        Connection.Send(Reply16);
+        Connection.WaitForClientClose(3000);
+    });
+    m_form->Port_Edit->setText(QString::number(Service.Port()));
+    m_form->URL_Edit->setText(Typed);
+    QCOMPARE(m_form->URL_Edit->text().size(), Typed.size()); // the field takes it whole
+
+    TModalWatcher Watcher;
+    m_form->SendURL_But->click();
+    if (!error.isEmpty()) {
+        QCOMPARE(Watcher.Texts(), QStringList({error}));
+        QCOMPARE(m_form->URL_Edit->text(), Typed);
+        QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+        QVERIFY(Service.WaitForFinished(1));
+        QCOMPARE(Service.Requests().at(0), Frame("pw")); // the message frame never left
+    } else if (length == 0) {
+        QCOMPARE(Watcher.Texts(), QStringList());
+        QTest::qWait(50);
+        QCOMPARE(Service.Accepted(), 0);
+    } else {
+        QCOMPARE(Watcher.Texts(), QStringList());
+        QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
+        QCOMPARE(m_form->URL_Edit->text(), QString());
+        QVERIFY(Service.WaitForFinished(1));
+        QCOMPARE(Service.Requests().at(0), Request);
+    }
+}
+
+void TestBadInput::badHosts_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("empty label") << "a..b";
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('h'));
+    QTest::newRow("markup") << "<b>host</b>";
+}
+
+void TestBadInput::badHosts()
+{
+    QFETCH(QString, host);
+    // No lookup may leave this machine: the resolver answers as a failing one.
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
+    m_form->Main_MsgClient->SetResolver(Resolver);
+    m_form->Host_Edit->setText(host);
+    m_form->Port_Edit->setText(QString::number(UnusedLoopbackPort()));
+    m_form->URL_Edit->setText(QStringLiteral("http://example.org/"));
+
+    TModalWatcher Watcher;
+    m_form->SendURL_But->click();
+    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Invalid host or DNS error. Connection not established."),
+                                           QStringLiteral("Null Remote Address.")}));
+    QCOMPARE(Resolver->Names, QStringList({host, host}));
+    QCOMPARE(m_form->Host_Edit->text(), host);
+    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("http://example.org/"));
+}
+
+void TestBadInput::replyBytes_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("NUL bytes") << QByteArray("AB\0CD\0\0EFGHIJKLM", 16);
+    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\xc3(\xe2\x82OKOKOKOKOKOK", 16);
+    QTest::newRow("cut multi-byte character") << QByteArray("ACCEPTED 00000\xe6\x97", 16);
+    QTest::newRow("control characters") << QByteArray("\r\n\t\x1b[31mRED\x07\x08\x7f\x01", 16);
+    QTest::newRow("markup") << QByteArray("<img src=x.png/>", 16);
+}
+
+void TestBadInput::replyBytes()
+{
+    QFETCH(QByteArray, reply);
+    TFakeService Service([&](TServiceConnection &Connection) {
+        Connection.ReadFrames();
+        Connection.Send(reply);
+        Connection.WaitForClientClose(3000);
+    });
+    m_form->Port_Edit->setText(QString::number(Service.Port()));
+    m_form->URL_Edit->setText(QStringLiteral("http://example.org/"));
+    TModalWatcher Watcher;
+    m_form->SendURL_But->click();
+    QCOMPARE(Watcher.Texts(), QStringList());
+    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLocal8Bit(reply));
+    QCOMPARE(m_form->ServRep_Label->textFormat(), Qt::PlainText);
+    QCOMPARE(m_form->URL_Edit->text(), QString());
+    m_form->ServRep_Label->grab(); // it paints
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
