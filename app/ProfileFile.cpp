@@ -86,7 +86,8 @@ QList<TProfileFile::TLine> TProfileFile::Load() const
             Ending.clear();
         }
         QByteArray Text = Content.mid(Start, End - Start);
-        if (Text.endsWith('\r')) {
+        // Only a carriage return before a line feed belongs to the line end.
+        if (!Ending.isEmpty() && Text.endsWith('\r')) {
             Text.chop(1);
             Ending.prepend('\r');
         }
@@ -171,6 +172,12 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     if (!Lines.isEmpty() && !Lines.front().Ending.isEmpty())
         Ending = Lines.front().Ending;
     const QByteArray NewLine = Key.toLocal8Bit() + '=' + EncodeValue(Value);
+    // Gives the last line, which has none, a line end; a carriage return it
+    // ends in stays its own, not half of the new line end.
+    auto Terminate = [&Ending](TLine &Line) {
+        if (Line.Ending.isEmpty())
+            Line.Ending = Line.Text.endsWith('\r') ? QByteArray("\r\n") : Ending;
+    };
 
     qsizetype SectionAt = -1;
     qsizetype InsertAt = -1;
@@ -201,16 +208,15 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     if (!Replaced) {
         if (SectionAt < 0) {
             if (!Lines.isEmpty()) {
-                if (Lines.back().Ending.isEmpty())
-                    Lines.back().Ending = Ending;
+                Terminate(Lines.back());
                 if (!TrimBlanks(Lines.back().Text).isEmpty())
                     Lines.append({QByteArray(), Ending});
             }
             Lines.append({'[' + Section.toLocal8Bit() + ']', Ending});
             InsertAt = Lines.size();
         }
-        if (InsertAt > 0 && Lines[InsertAt - 1].Ending.isEmpty())
-            Lines[InsertAt - 1].Ending = Ending;
+        if (InsertAt > 0)
+            Terminate(Lines[InsertAt - 1]);
         Lines.insert(InsertAt, {NewLine, Ending});
     }
 

@@ -260,6 +260,9 @@ void TestSettings::writeChangesOnlyItsOwnLine_data()
                                       << QByteArray("[Client]\r\nSavePass=1\r\nHost=new.example\r\n");
     QTest::newRow("file without final line end") << QByteArray("[Client]\nSavePass=1")
                                                  << QByteArray("[Client]\nSavePass=1\nHost=new.example\n");
+    // A lone carriage return at the very end stays part of its line.
+    QTest::newRow("carriage return without line feed") << QByteArray("[Other]\nx=1\r")
+                                                       << QByteArray("[Other]\nx=1\r\r\n\n[Client]\nSavePass=0\nHost=new.example\n");
 }
 
 void TestSettings::writeChangesOnlyItsOwnLine()

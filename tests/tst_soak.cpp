@@ -28,6 +28,19 @@ enum class TTurn { Reply, CloseSilently, ShortThenClose, Reset };
 constexpr TTurn Turns[] = {TTurn::Reply, TTurn::Reply, TTurn::CloseSilently, TTurn::Reply, TTurn::ShortThenClose,
                            TTurn::Reply, TTurn::Reset, TTurn::Reply};
 constexpr int TurnCount = sizeof Turns / sizeof Turns[0];
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back on purpose; it finds leaks itself.
+constexpr bool ResidentMemoryTellsLeaks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ResidentMemoryTellsLeaks = false;
+#else
+constexpr bool ResidentMemoryTellsLeaks = true;
+#endif
+#else
+constexpr bool ResidentMemoryTellsLeaks = true;
+#endif
+
 // Every so many sends the port is a closed one: refused.
 constexpr int RefusedEvery = 13;
 
@@ -144,7 +157,8 @@ void TestSoak::tenThousandSends()
     QVERIFY2(Unexpected == 0, qPrintable(QString::number(Unexpected) + QLatin1String(" unexpected, first: ") + FirstUnexpected));
     QVERIFY2(Done > WarmUp * 4, "the minute ran out far too early");
     QCOMPARE(DescriptorGrowth, 0);
-    QVERIFY2(ResidentGrowth < 2048, qPrintable(QString::number(ResidentGrowth)));
+    if (ResidentMemoryTellsLeaks)
+        QVERIFY2(ResidentGrowth < 2048, qPrintable(QString::number(ResidentGrowth)));
 }
 
 QTEST_MAIN(TestSoak)

@@ -1,0 +1,99 @@
+// Any bytes as a settings file: reading never fails, and a write changes only
+// its own line, which then reads back exactly.
+#include "Errors.h"
+#include "ProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The file's lines with something on them, line ends taken off.
+QList<QByteArray> Lines(const QByteArray &Content)
+{
+    QList<QByteArray> Result;
+    const QList<QByteArray> Parts = Content.split('\n');
+    for (qsizetype Index = 0; Index < Parts.size(); ++Index) {
+        QByteArray Line = Parts[Index];
+        // A carriage return is part of the line end only before a line feed.
+        if (Index + 1 < Parts.size() && Line.endsWith('\r'))
+            Line.chop(1);
+        if (!Line.trimmed().isEmpty())
+            Result.append(Line);
+    }
+    return Result;
+}
+
+qsizetype CommonSubsequence(const QList<QByteArray> &A, const QList<QByteArray> &B)
+{
+    std::vector<qsizetype> Row(B.size() + 1, 0), Next(B.size() + 1, 0);
+    for (qsizetype I = A.size() - 1; I >= 0; --I) {
+        for (qsizetype J = B.size() - 1; J >= 0; --J)
+            Next[J] = A[I] == B[J] ? Row[J + 1] + 1 : std::max(Row[J], Next[J + 1]);
+        std::swap(Row, Next);
+    }
+    return Row[0];
+}
+
+QByteArray ReadAll(const QString &Name)
+{
+    QFile File(Name);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+{
+    static QTemporaryDir Folder;
+    const QString Name = Folder.filePath(QStringLiteral("Varnello.ini"));
+
+    FuzzedDataProvider Input(Data, Size);
+    static const QString Sections[] = {QStringLiteral("Client"), QStringLiteral("client"), QStringLiteral("Other")};
+    static const QString Keys[] = {QStringLiteral("Host"), QStringLiteral("PORT"), QStringLiteral("SavePass"),
+                                   QStringLiteral("Password")};
+    const QString Section = Sections[Input.ConsumeIntegralInRange<int>(0, 2)];
+    const QString Key = Keys[Input.ConsumeIntegralInRange<int>(0, 3)];
+    const std::string ValueBytes = Input.ConsumeRandomLengthString(200);
+    const QString Value = QString::fromUtf8(ValueBytes.data(), static_cast<qsizetype>(ValueBytes.size()));
+    const std::string Rest = Input.ConsumeRemainingBytesAsString();
+    const QByteArray Before(Rest.data(), static_cast<qsizetype>(Rest.size()));
+
+    {
+        QFile File(Name);
+        if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        File.write(Before);
+    }
+    TProfileFile Profile(Name);
+    for (const QString &Each : Keys)
+        Profile.ReadString(Section, Each, QStringLiteral("default"));
+    Profile.ReadBool(Section, QStringLiteral("SavePass"), false);
+
+    const bool HasLineBreak = Value.contains(u'\n') || Value.contains(u'\r');
+    try {
+        Profile.WriteString(Section, Key, Value);
+        if (HasLineBreak)
+            std::abort(); // a line break must never reach the file
+    } catch (const Exception &) {
+        if (!HasLineBreak || ReadAll(Name) != Before)
+            std::abort();
+        return 0;
+    }
+
+    if (Profile.ReadString(Section, Key, QStringLiteral("missing")) != Value)
+        std::abort();
+    // Every other line stays: at most one old line is replaced, and at most the
+    // key line and its section's header are added.
+    const QList<QByteArray> Old = Lines(Before);
+    const QList<QByteArray> New = Lines(ReadAll(Name));
+    const qsizetype Common = CommonSubsequence(Old, New);
+    if (Common < Old.size() - 1 || New.size() - Common > 2)
+        std::abort();
+    return 0;
+}
