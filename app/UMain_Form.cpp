@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -129,6 +132,18 @@ void TMain_Form::CreateControls()
     setTabOrder(Conn_CBox, SavePass_CBox);
     setTabOrder(SavePass_CBox, Pass_Edit);
     SendURL_But->setFocus();
+
+    // A screen reader names each field by the label above it.
+    Label1->setBuddy(Host_Edit);
+    Label2->setBuddy(Port_Edit);
+    Label4->setBuddy(Pass_Edit);
+    Label3->setBuddy(URL_Edit);
+    ServRep_Label->setAccessibleName(Label5->text());
+
+    // A URL dragged from a browser may be dropped anywhere on the window.
+    setAcceptDrops(true);
+    for (QLineEdit *Field : {Host_Edit, Port_Edit, Pass_Edit})
+        Field->installEventFilter(this);
 }
 
 // The design placed every control at fixed pixels for an 8-point font; a grid
@@ -262,7 +277,7 @@ void TMain_Form::SendURL_ButClick(QObject *)
     if (m_sending)
         return;
 
-    ServRep_Label->setText(QStringLiteral("No Reply!"));
+    ShowReply(QStringLiteral("No Reply!"));
     ApplySettings();
     if (!URL_Edit->text().isEmpty()) {
         m_sending = true;
@@ -278,9 +293,16 @@ void TMain_Form::SendURL_ButClick(QObject *)
             throw;
         }
         m_sending = false;
-        ServRep_Label->setText(Reply);
+        ShowReply(Reply);
     }
     URL_Edit->clear();
+}
+
+void TMain_Form::ShowReply(const QString &Text)
+{
+    ServRep_Label->setText(Text);
+    // Read out after the line's name, "Server Reply:".
+    ServRep_Label->setAccessibleDescription(Text);
 }
 
 void TMain_Form::ApplySettings()
@@ -311,6 +333,45 @@ void TMain_Form::Main_MsgClientInvalidHost(bool &Handled)
     ShowInformation(QStringLiteral("Invalid host or DNS error. Connection not established."));
     Main_MsgClient->Disconnect();
     Handled = true;
+}
+
+bool TMain_Form::DropUrl(QDropEvent *Event)
+{
+    const QMimeData *Data = Event->mimeData();
+    if (!Data->hasUrls() || Data->urls().isEmpty())
+        return false;
+    URL_Edit->setText(Data->urls().constFirst().toString());
+    URL_Edit->setFocus();
+    Event->acceptProposedAction();
+    return true;
+}
+
+void TMain_Form::dragEnterEvent(QDragEnterEvent *Event)
+{
+    if (Event->mimeData()->hasUrls())
+        Event->acceptProposedAction();
+}
+
+void TMain_Form::dropEvent(QDropEvent *Event)
+{
+    DropUrl(Event);
+}
+
+// Host, port and password fields take dropped text as usual; a dragged URL
+// goes past them to the URL field.
+bool TMain_Form::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove) {
+        auto *Drag = static_cast<QDragMoveEvent *>(Event);
+        if (Drag->mimeData()->hasUrls()) {
+            Drag->acceptProposedAction();
+            return true;
+        }
+    } else if (Event->type() == QEvent::Drop) {
+        if (DropUrl(static_cast<QDropEvent *>(Event)))
+            return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TMain_Form::closeEvent(QCloseEvent *Event)

@@ -53,12 +53,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
+    void dragEnterEvent(QDragEnterEvent *Event) override;
+    void dropEvent(QDropEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void CreateControls();
     void ArrangeControls();
     void WireEvents();
     void ApplySettings();
+    void ShowReply(const QString &Text);
+    // Puts a dropped URL into the URL field; false when the drop holds none.
+    bool DropUrl(QDropEvent *Event);
     void FieldExited(QWidget *Field);
 
     bool m_sending = false;

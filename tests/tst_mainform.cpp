@@ -7,7 +7,11 @@
 #include "Startup.h"
 #include "UMain_Form.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +70,9 @@ private Q_SLOTS:
     void startupFailureShowsApplicationError();
     void closingTheWindowEndsTheProgramWithZero();
     void layoutFitsItsTexts();
+    void screenReaderNames();
+    void droppedUrlLandsInUrlField_data();
+    void droppedUrlLandsInUrlField();
 
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
@@ -466,6 +473,78 @@ void TestMainForm::layoutFitsItsTexts()
     Form.resize(Form.minimumSizeHint());
     QTRY_COMPARE(Form.size(), Form.minimumSizeHint());
     CheckFits();
+}
+
+void TestMainForm::screenReaderNames()
+{
+    auto Name = [](QWidget *Widget) {
+        QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
+        return Interface ? Interface->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    QCOMPARE(Name(m_form->Host_Edit), QStringLiteral("Server Adress:"));
+    QCOMPARE(Name(m_form->Port_Edit), QStringLiteral("Port:"));
+    QCOMPARE(Name(m_form->Pass_Edit), QStringLiteral("Password:"));
+    QCOMPARE(Name(m_form->URL_Edit), QStringLiteral("URL To Send:"));
+    QCOMPARE(Name(m_form->ServRep_Label), QStringLiteral("Server Reply:"));
+    QCOMPARE(Name(m_form->Conn_CBox), QStringLiteral("Connected"));
+
+    // The reply is read out after its name, and "Connected" tells its state.
+    TFakeService Service(Replying(Reply16));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/"));
+    bool CheckedWhileSending = false;
+    m_form->Main_MsgClient->OnMessageSent = [&](QObject *) {
+        CheckedWhileSending = QAccessible::queryAccessibleInterface(m_form->Conn_CBox)->state().checked;
+    };
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QAccessibleInterface *Reply = QAccessible::queryAccessibleInterface(m_form->ServRep_Label);
+    QCOMPARE(Reply->text(QAccessible::Description), QString::fromLatin1(Reply16));
+    QVERIFY(CheckedWhileSending);
+    QAccessibleInterface *Connected = QAccessible::queryAccessibleInterface(m_form->Conn_CBox);
+    QVERIFY(!Connected->state().checked);
+    QVERIFY(Connected->state().disabled);
+}
+
+void TestMainForm::droppedUrlLandsInUrlField_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("on the window") << "Main_Form";
+    QTest::newRow("on a label") << "Label5";
+    QTest::newRow("on the host field") << "Host_Edit";
+    QTest::newRow("on the password field") << "Pass_Edit";
+}
+
+void TestMainForm::droppedUrlLandsInUrlField()
+{
+    QFETCH(QString, target);
+    QWidget *Target = target == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(target);
+    QVERIFY(Target);
+    m_form->URL_Edit->setText(QStringLiteral("http://old.example/"));
+    const QString HostBefore = m_form->Host_Edit->text();
+
+    QMimeData Data;
+    Data.setUrls({QUrl(QStringLiteral("https://example.org/files/big.iso"))});
+    Data.setText(QStringLiteral("https://example.org/files/big.iso"));
+    const QPoint At = Target->rect().center();
+    // Like Qt's own drag handling, the event goes up to the first widget that takes drops.
+    QWidget *Receiver = Target;
+    while (!Receiver->acceptDrops() && Receiver->parentWidget())
+        Receiver = Receiver->parentWidget();
+    const QPoint ReceiverAt = Target->mapTo(Receiver->window(), At) - Receiver->mapTo(Receiver->window(), QPoint());
+    QDragEnterEvent EnterReceiver(ReceiverAt, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &EnterReceiver);
+    QVERIFY(EnterReceiver.isAccepted());
+    QDropEvent Drop(QPointF(ReceiverAt), Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Drop);
+    QVERIFY(Drop.isAccepted());
+    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("https://example.org/files/big.iso"));
+    QCOMPARE(m_form->Host_Edit->text(), HostBefore);
+
+    // The URL field's own paste keeps working.
+    m_form->URL_Edit->clear();
+    QApplication::clipboard()->setText(QStringLiteral("http://pasted.example/"));
+    m_form->URL_Edit->setFocus();
+    m_form->URL_Edit->paste();
+    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("http://pasted.example/"));
 }
 
 QTEST_MAIN(TestMainForm)
