@@ -24,6 +24,8 @@ int RunApplication(QApplication &Application, const TFormFactory &MakeForm)
 {
     Application.setApplicationName(ApplicationTitle);
     Application.setApplicationDisplayName(ApplicationTitle);
+    // Lets the desktop match the window to its menu entry and icon.
+    Application.setDesktopFileName(QStringLiteral("remote-varnello-client"));
     // A handler the socket layer fires on its own, outside any send, reports here.
     TSockTransport::SetUncaughtErrorHandler([](std::exception_ptr Error) {
         try {

@@ -122,8 +122,11 @@ TSockTransport::~TSockTransport()
     if (!m_destroying)
         BeginDestroy();
     m_timer.stop();
-    CloseSocket();
-    Wake();
+    try {
+        CloseSocket();
+    } catch (...) {
+        // Nothing to tell anyone any more: the socket is gone either way.
+    }
 }
 
 void TSockTransport::BeginDestroy()
