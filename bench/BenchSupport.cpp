@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include "ProcessStats.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,11 +37,6 @@ void SendAll(int Fd, const QByteArray &Bytes)
     }
 }
 
-QByteArray Frame(const QByteArray &Bytes)
-{
-    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
-}
-
 } // namespace
 
 void Record(const std::string &Name, double Value)
@@ -57,20 +54,6 @@ double ThreadCpuMs()
     timespec Now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
     return double(Now.tv_sec) * 1000.0 + double(Now.tv_nsec) / 1e6;
-}
-
-int OpenDescriptors()
-{
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
-}
-
-long ResidentKiB()
-{
-    QFile Statm(QStringLiteral("/proc/self/statm"));
-    if (!Statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> Fields = Statm.readAll().split(' ');
-    return Fields.size() > 1 ? Fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
 long PeakResidentKiB()
@@ -114,7 +97,7 @@ TPairedResult Paired(const std::function<void()> &Baseline, const std::function<
 
 QByteArray Request(const QByteArray &Name, const QByteArray &Message)
 {
-    return Frame(Name) + Frame(Message);
+    return WireFrame(Name) + WireFrame(Message);
 }
 
 QByteArray PlainExchange(quint16 Port, const QByteArray &Name, const QByteArray &Message)
@@ -131,8 +114,8 @@ QByteArray PlainExchange(quint16 Port, const QByteArray &Name, const QByteArray 
     try {
         if (::connect(Fd, reinterpret_cast<sockaddr *>(&Address), sizeof Address) != 0)
             throw std::runtime_error("connect failed");
-        SendAll(Fd, Frame(Name));
-        SendAll(Fd, Frame(Message));
+        SendAll(Fd, WireFrame(Name));
+        SendAll(Fd, WireFrame(Message));
         char Buffer[16];
         while (Reply.size() < 16) {
             const ssize_t Got = ::recv(Fd, Buffer, 16 - Reply.size(), 0);

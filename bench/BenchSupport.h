@@ -17,10 +17,6 @@ const std::map<std::string, double> &Recorded();
 
 // CPU time used so far by the calling thread, in milliseconds.
 double ThreadCpuMs();
-// Open file descriptors of this process.
-int OpenDescriptors();
-// Resident memory of this process now, in KiB.
-long ResidentKiB();
 // Peak resident memory of this process, in KiB.
 long PeakResidentKiB();
 

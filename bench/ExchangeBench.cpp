@@ -2,6 +2,7 @@
 // plain blocking socket client; and what the client costs while it waits.
 #include "BenchSupport.h"
 #include "FakeService.h"
+#include "ProcessStats.h"
 #include "MsgClient.h"
 
 #include <QElapsedTimer>
@@ -70,8 +71,8 @@ void BM_ManyPosts(benchmark::State &State)
     };
     for (auto _ : State) {
         Answering.WaitForIdle();
-        const int DescriptorsBefore = Bench::OpenDescriptors();
-        const long ResidentBefore = Bench::ResidentKiB();
+        const int DescriptorsBefore = ProcessStats::OpenDescriptors();
+        const long ResidentBefore = ProcessStats::ResidentKiB();
         std::vector<double> Posts, Plains, FirstPosts, FirstPlains;
         QElapsedTimer Clock;
         for (int Index = 0; Index < Total; ++Index) {
@@ -95,8 +96,8 @@ void BM_ManyPosts(benchmark::State &State)
             }
         }
         Answering.WaitForIdle();
-        const int DescriptorGrowth = Bench::OpenDescriptors() - DescriptorsBefore;
-        const long ResidentGrowth = Bench::ResidentKiB() - ResidentBefore;
+        const int DescriptorGrowth = ProcessStats::OpenDescriptors() - DescriptorsBefore;
+        const long ResidentGrowth = ProcessStats::ResidentKiB() - ResidentBefore;
         const double FirstPost = Median(FirstPosts), LastPost = Median(Posts);
         const double FirstPlain = Median(FirstPlains), LastPlain = Median(Plains);
         State.counters["first_1000_us"] = FirstPost;

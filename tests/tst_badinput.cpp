@@ -2,6 +2,7 @@
 // documented message or reply: never a crash, a hang or a lost field.
 #include "FakeResolver.h"
 #include "FakeService.h"
+#include "ProcessStats.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
 #include "UMain_Form.h"
@@ -19,11 +20,6 @@
 namespace {
 
 const QByteArray Reply16 = "QUEUED #00000042";
-
-QByteArray Frame(const QByteArray &Bytes)
-{
-    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
-}
 
 } // namespace
 
@@ -133,7 +129,7 @@ void TestBadInput::urlLengths()
 
     const QString Url = QStringLiteral("http://x/") + QString(qMax(0, length - 9), QLatin1Char('u'));
     const QString Typed = length == 0 ? QString() : Url;
-    const QByteArray Request = Frame("pw") + Frame(Typed.toUtf8());
+    const QByteArray Request = WireFrame("pw") + WireFrame(Typed.toUtf8());
     TFakeService Service([&](TServiceConnection &Connection) {
         Connection.ReadExactly(Request.size(), 3000);
         Connection.Send(Reply16);
@@ -150,7 +146,7 @@ void TestBadInput::urlLengths()
         QCOMPARE(m_form->URL_Edit->text(), Typed);
         QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
         QVERIFY(Service.WaitForFinished(1));
-        QCOMPARE(Service.Requests().at(0), Frame("pw")); // the message frame never left
+        QCOMPARE(Service.Requests().at(0), WireFrame("pw")); // the message frame never left
     } else if (length == 0) {
         QCOMPARE(Watcher.Texts(), QStringList());
         QTest::qWait(50);

@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "FakeResolver.h"
 #include "FakeService.h"
+#include "ProcessStats.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
 #include "Startup.h"
@@ -23,11 +24,6 @@
 namespace {
 
 const QByteArray Reply16 = "QUEUED #00000042";
-
-QByteArray Frame(const QByteArray &Bytes)
-{
-    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
-}
 
 TFakeService::TScript Replying(const QByteArray &Reply, int DelayMs = 0)
 {
@@ -186,7 +182,7 @@ void TestMainForm::sendShowsReplyAndClearsUrl()
     QCOMPARE(m_form->URL_Edit->text(), QString());
     QVERIFY(!m_form->Conn_CBox->isChecked());
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), Frame("p\xc3\xa4ssword") + Frame(Url.toUtf8()));
+    QCOMPARE(Service.Requests().at(0), WireFrame("p\xc3\xa4ssword") + WireFrame(Url.toUtf8()));
 }
 
 void TestMainForm::keysOnFocusedButtonSend_data()

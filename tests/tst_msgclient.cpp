@@ -1,5 +1,6 @@
 #include "FakeResolver.h"
 #include "FakeService.h"
+#include "ProcessStats.h"
 #include "MsgClient.h"
 #include "SockErrors.h"
 
@@ -38,11 +39,6 @@ TOutcome ConnectCatching(TMsgClient &Client)
     } catch (const Exception &Error) {
         return {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
     }
-}
-
-QByteArray Frame(const QByteArray &Bytes)
-{
-    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
 }
 
 // How the fake service answers, after reading the request.
@@ -249,7 +245,7 @@ void TestMsgClient::exchange()
     QFETCH(QString, reply);
     QFETCH(QString, error);
 
-    const QByteArray Request = Frame(fromName.toUtf8()) + Frame(message.toUtf8());
+    const QByteArray Request = WireFrame(fromName.toUtf8()) + WireFrame(message.toUtf8());
     TFakeService Service(Answering(answer, Request.size()));
     auto Client = MakeClient(Service.Port(), 400);
     Client->SetFromName(fromName);

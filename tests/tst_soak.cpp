@@ -2,12 +2,11 @@
 // mixes good replies with faults: every outcome as expected, and no descriptor
 // or memory left behind.
 #include "FakeService.h"
+#include "ProcessStats.h"
 #include "ModalWatcher.h"
 #include "UMain_Form.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +16,6 @@
 
 #include <atomic>
 
-#include <unistd.h>
 
 namespace {
 
@@ -43,19 +41,6 @@ constexpr bool ResidentMemoryTellsLeaks = true;
 
 // Every so many sends the port is a closed one: refused.
 constexpr int RefusedEvery = 13;
-
-int OpenDescriptors()
-{
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
-}
-
-long ResidentKiB()
-{
-    QFile Statm(QStringLiteral("/proc/self/statm"));
-    if (!Statm.open(QIODevice::ReadOnly))
-        return -1;
-    return Statm.readAll().split(' ').value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 } // namespace
 
@@ -119,8 +104,8 @@ void TestSoak::tenThousandSends()
     for (; Done < Sends && Clock.elapsed() < 60000; ++Done) {
         if (Done == WarmUp) {
             Service.WaitForIdle();
-            DescriptorsAfterWarmUp = OpenDescriptors();
-            ResidentAfterWarmUp = ResidentKiB();
+            DescriptorsAfterWarmUp = ProcessStats::OpenDescriptors();
+            ResidentAfterWarmUp = ProcessStats::ResidentKiB();
         }
         const bool Refused = Done % RefusedEvery == RefusedEvery - 1;
         Form.Port_Edit->setText(Refused ? ClosedPort : GoodPort);
@@ -149,8 +134,8 @@ void TestSoak::tenThousandSends()
     }
     const qint64 Elapsed = Clock.elapsed();
     Service.WaitForIdle();
-    const int DescriptorGrowth = OpenDescriptors() - DescriptorsAfterWarmUp;
-    const long ResidentGrowth = ResidentKiB() - ResidentAfterWarmUp;
+    const int DescriptorGrowth = ProcessStats::OpenDescriptors() - DescriptorsAfterWarmUp;
+    const long ResidentGrowth = ProcessStats::ResidentKiB() - ResidentAfterWarmUp;
     qInfo("%d sends in %lld ms (%d error boxes); descriptors %+d, resident memory %+ld KiB", Done, Elapsed,
           int(Watcher.Boxes.size()), DescriptorGrowth, ResidentGrowth);
 
