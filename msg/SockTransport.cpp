@@ -333,7 +333,17 @@ void TSockTransport::Connect()
 
     m_connectError = 0;
     m_connecting = true;
-    if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&Peer), sizeof Peer) == 0) {
+    const auto *PeerAddress = reinterpret_cast<const sockaddr *>(&Peer);
+    int Result = ::connect(m_fd, PeerAddress, sizeof Peer);
+    if (Result != 0 && errno == EINPROGRESS) {
+        // To a near peer the handshake is often over by the time connect
+        // returns: asking once more spares a trip through the event loop, in
+        // which the peer would go to sleep waiting for the request.
+        Result = ::connect(m_fd, PeerAddress, sizeof Peer);
+        if (Result != 0 && errno == EISCONN)
+            Result = 0;
+    }
+    if (Result == 0) {
         m_connecting = false;
         m_connected = true;
         UpdateReadNotifier();
@@ -348,7 +358,7 @@ void TSockTransport::Connect()
         // reported later.
         m_connecting = false;
         m_connectError = Error;
-    } else if (Error != EINPROGRESS && Error != EWOULDBLOCK && Error != EINTR) {
+    } else if (Error != EINPROGRESS && Error != EALREADY && Error != EWOULDBLOCK && Error != EINTR) {
         m_connecting = false;
         m_connectError = Error;
         RaiseSocketError(Error);
