@@ -9,9 +9,9 @@ const QString ApplicationTitle = QStringLiteral("Remote Varnello Client");
 
 namespace {
 
-void ShowBox(QMessageBox::Icon Icon, const QString &Text)
+void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text)
 {
-    QMessageBox Box(Icon, ApplicationTitle, Text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox Box(Icon, Title, Text, QMessageBox::Ok, QApplication::activeWindow());
     // Messages carry text from outside (replies, host names): never render it.
     Box.setTextFormat(Qt::PlainText);
     Box.exec();
@@ -28,12 +28,18 @@ QString ErrorDisplayText(const QString &Message)
 
 void ShowErrorMessage(const QString &Message)
 {
-    ShowBox(QMessageBox::Critical, ErrorDisplayText(Message));
+    ShowBox(QMessageBox::Critical, ApplicationTitle, ErrorDisplayText(Message));
 }
 
 void ShowInformation(const QString &Message)
 {
-    ShowBox(QMessageBox::NoIcon, Message);
+    ShowBox(QMessageBox::NoIcon, ApplicationTitle, Message);
+}
+
+void ShowStartupError(const QString &ClassName, const QString &Message)
+{
+    ShowBox(QMessageBox::Critical, QStringLiteral("Application Error"),
+            ClassName + QStringLiteral(": ") + ErrorDisplayText(Message));
 }
 
 void ShowCurrentError()

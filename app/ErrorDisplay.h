@@ -19,6 +19,9 @@ QString ErrorDisplayText(const QString &Message);
 void ShowErrorMessage(const QString &Message);
 // A modal box with the application title, no icon and one "OK" button.
 void ShowInformation(const QString &Message);
+// The box for a failure that stops the program before its window exists:
+// titled "Application Error", naming the error's class and its message.
+void ShowStartupError(const QString &ClassName, const QString &Message);
 // Shows whatever error is being handled; call it only inside a catch block.
 void ShowCurrentError();
 

@@ -171,7 +171,7 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     QByteArray Ending = "\n";
     if (!Lines.isEmpty() && !Lines.front().Ending.isEmpty())
         Ending = Lines.front().Ending;
-    const QByteArray NewLine = Key.toLocal8Bit() + '=' + EncodeValue(Value);
+    const QByteArray Encoded = EncodeValue(Value);
     // Gives the last line, which has none, a line end; a carriage return it
     // ends in stays its own, not half of the new line end.
     auto Terminate = [&Ending](TLine &Line) {
@@ -198,7 +198,7 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
         QByteArray LineKey;
         QByteArray OldValue;
         if (SplitKeyLine(Lines[Index].Text, LineKey, OldValue) && SameName(LineKey, Key)) {
-            Lines[Index].Text = LineKey + '=' + EncodeValue(Value);
+            Lines[Index].Text = LineKey + '=' + Encoded;
             Replaced = true;
         } else if (!TrimBlanks(Lines[Index].Text).isEmpty()) {
             InsertAt = Index + 1;
@@ -217,7 +217,7 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
         }
         if (InsertAt > 0)
             Terminate(Lines[InsertAt - 1]);
-        Lines.insert(InsertAt, {NewLine, Ending});
+        Lines.insert(InsertAt, {Key.toLocal8Bit() + '=' + Encoded, Ending});
     }
 
     QByteArray Content;

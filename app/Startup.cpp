@@ -6,19 +6,6 @@
 #include "UMain_Form.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-namespace {
-
-void ShowStartupError(const QString &ClassName, const QString &Message)
-{
-    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                    ClassName + QStringLiteral(": ") + ErrorDisplayText(Message), QMessageBox::Ok);
-    Box.setTextFormat(Qt::PlainText);
-    Box.exec();
-}
-
-} // namespace
 
 int RunApplication(QApplication &Application, const TFormFactory &MakeForm)
 {

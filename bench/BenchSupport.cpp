@@ -70,6 +70,12 @@ long PeakResidentKiB()
     return -1;
 }
 
+double Median(std::vector<double> Values)
+{
+    std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
+    return Values[Values.size() / 2];
+}
+
 TPairedResult Paired(const std::function<void()> &Baseline, const std::function<void()> &Subject, int Rounds,
                      int CallsPerRound)
 {
@@ -79,10 +85,6 @@ TPairedResult Paired(const std::function<void()> &Baseline, const std::function<
         for (int Index = 0; Index < CallsPerRound; ++Index)
             Call();
         return double(Clock.nsecsElapsed()) / 1e3 / CallsPerRound;
-    };
-    auto Median = [](std::vector<double> Values) {
-        std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
-        return Values[Values.size() / 2];
     };
     Time(Baseline); // warm both up
     Time(Subject);

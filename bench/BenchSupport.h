@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 #include <string>
 
 // What the benchmarks share: the figures they leave for the closing ratio table,
@@ -19,6 +20,9 @@ const std::map<std::string, double> &Recorded();
 double ThreadCpuMs();
 // Peak resident memory of this process, in KiB.
 long PeakResidentKiB();
+
+// The middle value, which a passing hiccup of the machine does not move.
+double Median(std::vector<double> Values);
 
 // Times a baseline and a subject in alternating rounds, so that whatever the
 // machine does meanwhile weighs on both alike; each round gives a ratio and

@@ -65,10 +65,6 @@ void BM_ManyPosts(benchmark::State &State)
     auto Sender = Client(Answering.Port());
     const QString Text = QString::fromLatin1(SmallUrl);
     Sender->Post(Text); // the first exchange sets up what every later one reuses
-    auto Median = [](std::vector<double> Values) {
-        std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
-        return Values[Values.size() / 2];
-    };
     for (auto _ : State) {
         Answering.WaitForIdle();
         const int DescriptorsBefore = ProcessStats::OpenDescriptors();
@@ -98,8 +94,8 @@ void BM_ManyPosts(benchmark::State &State)
         Answering.WaitForIdle();
         const int DescriptorGrowth = ProcessStats::OpenDescriptors() - DescriptorsBefore;
         const long ResidentGrowth = ProcessStats::ResidentKiB() - ResidentBefore;
-        const double FirstPost = Median(FirstPosts), LastPost = Median(Posts);
-        const double FirstPlain = Median(FirstPlains), LastPlain = Median(Plains);
+        const double FirstPost = Bench::Median(FirstPosts), LastPost = Bench::Median(Posts);
+        const double FirstPlain = Bench::Median(FirstPlains), LastPlain = Bench::Median(Plains);
         State.counters["first_1000_us"] = FirstPost;
         State.counters["last_1000_us"] = LastPost;
         State.counters["plain_first_us"] = FirstPlain;

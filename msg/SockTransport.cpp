@@ -211,7 +211,6 @@ void TSockTransport::Wake()
 
 void TSockTransport::StartTimer()
 {
-    m_timedOut = false;
     if (m_timeOut > 0)
         m_timer.start(m_timeOut);
 }
@@ -221,10 +220,13 @@ void TSockTransport::StopTimer()
     m_timer.stop();
 }
 
-void TSockTransport::Status(int Level, const QString &Text)
+// The text is made only when someone listens at that level: most exchanges
+// report nothing, and formatting costs more than the exchange's own work.
+template <typename TMakeText>
+void TSockTransport::Status(int Level, TMakeText MakeText)
 {
     if (OnStatus && Level <= m_reportLevel)
-        OnStatus(this, Text);
+        OnStatus(this, MakeText());
 }
 
 // Runs a handler from inside the event dispatch: what it raises must not unwind
@@ -253,13 +255,13 @@ void TSockTransport::UpdateReadNotifier()
 bool TSockTransport::ResolveHost(quint32 &Address)
 {
     in_addr Literal{};
-    if (::inet_pton(AF_INET, m_host.toLatin1().constData(), &Literal) == 1
-        && m_host == QString::fromLatin1(m_host.toLatin1())) {
+    const QByteArray Latin1 = m_host.toLatin1();
+    if (QString::fromLatin1(Latin1) == m_host && ::inet_pton(AF_INET, Latin1.constData(), &Literal) == 1) {
         Address = Literal.s_addr;
         return true;
     }
 
-    Status(4, QStringLiteral("Resolving ") + m_host);
+    Status(4, [this] { return QStringLiteral("Resolving ") + m_host; });
     bool Answered = false;
     QList<QHostAddress> Found;
     const std::shared_ptr<TResolver> Resolver = m_resolver;
@@ -327,9 +329,9 @@ void TSockTransport::Connect()
     Peer.sin_family = AF_INET;
     Peer.sin_port = htons(static_cast<quint16>(m_port & 0xFFFF));
     Peer.sin_addr.s_addr = Address;
-    Status(4, QStringLiteral("Connecting to %1:%2")
-                  .arg(QHostAddress(ntohl(Address)).toString())
-                  .arg(m_port & 0xFFFF));
+    Status(4, [&] {
+        return QStringLiteral("Connecting to %1:%2").arg(QHostAddress(ntohl(Address)).toString()).arg(m_port & 0xFFFF);
+    });
 
     m_connectError = 0;
     m_connecting = true;
@@ -347,7 +349,7 @@ void TSockTransport::Connect()
         m_connecting = false;
         m_connected = true;
         UpdateReadNotifier();
-        Status(1, QStringLiteral("Connected"));
+        Status(1, [] { return QStringLiteral("Connected"); });
         if (OnConnect)
             OnConnect(this);
         return;
@@ -404,7 +406,7 @@ void TSockTransport::OnWritable()
             m_connected = true;
             UpdateReadNotifier();
             FireGuarded([this] {
-                Status(1, QStringLiteral("Connected"));
+                Status(1, [] { return QStringLiteral("Connected"); });
                 if (OnConnect)
                     OnConnect(this);
             });
@@ -487,7 +489,7 @@ void TSockTransport::Write(QByteArrayView Data)
         m_canceled = false;
         throw EAbortError(QStringLiteral("Socket send aborted"));
     }
-    Status(8, QStringLiteral("Sent %1 bytes").arg(Sent));
+    Status(8, [Sent] { return QStringLiteral("Sent %1 bytes").arg(Sent); });
 }
 
 QByteArray TSockTransport::Read(int Count)
@@ -533,7 +535,7 @@ QByteArray TSockTransport::Read(int Count)
     }
     m_reading = false;
     if (Received.size() == Count || PeerClosed) {
-        Status(8, QStringLiteral("Received %1 bytes").arg(Received.size()));
+        Status(8, [&Received] { return QStringLiteral("Received %1 bytes").arg(Received.size()); });
         return Received;
     }
     if (m_timedOut) {
@@ -558,7 +560,7 @@ void TSockTransport::Disconnect()
     Wake();
     if (m_destroying)
         return;
-    Status(1, QStringLiteral("Disconnected"));
+    Status(1, [] { return QStringLiteral("Disconnected"); });
     if (OnDisconnect)
         OnDisconnect(this);
     CreateSocket();

@@ -111,7 +111,7 @@ private:
     void Wake();
     void StartTimer();
     void StopTimer();
-    void Status(int Level, const QString &Text);
+    template <typename TMakeText> void Status(int Level, TMakeText MakeText);
     void FireGuarded(const std::function<void()> &Action);
     void UpdateReadNotifier();
 

@@ -5,14 +5,13 @@
 #include "ProcessStats.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
+#include "TestHome.h"
 #include "UMain_Form.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -28,7 +27,6 @@ class TestBadInput : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void portTexts_data();
@@ -41,19 +39,13 @@ private Q_SLOTS:
     void replyBytes();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
 };
 
-void TestBadInput::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestBadInput::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", m_home->path().toLocal8Bit());
+    m_home = std::make_unique<TTestHome>();
     m_form = std::make_unique<TMain_Form>();
     m_form->show();
     m_form->Host_Edit->setText(QStringLiteral("127.0.0.1"));

@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
+#include "TestHome.h"
 #include "UMain_Form.h"
 
 #include <QCheckBox>
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -113,25 +112,18 @@ class TestFaults : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void faultMatrix_data();
     void faultMatrix();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TTestHome> m_home;
 };
-
-void TestFaults::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 void TestFaults::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", m_home->path().toLocal8Bit());
+    m_home = std::make_unique<TTestHome>();
 }
 
 void TestFaults::cleanup()

@@ -6,6 +6,7 @@
 #include "ModalWatcher.h"
 #include "MsgClient.h"
 #include "Startup.h"
+#include "TestHome.h"
 #include "UMain_Form.h"
 
 #include <QAccessible>
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -42,7 +41,6 @@ class TestMainForm : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -73,19 +71,13 @@ private Q_SLOTS:
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
 
-    std::unique_ptr<QTemporaryDir> m_home; // a settings file of the test's own
+    std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
 };
 
-void TestMainForm::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestMainForm::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", m_home->path().toLocal8Bit());
+    m_home = std::make_unique<TTestHome>();
     m_form = std::make_unique<TMain_Form>();
     m_form->show();
     m_form->activateWindow();

@@ -121,6 +121,8 @@ private Q_SLOTS:
     void hostNameFromHostsFileIsLookedUp();
     void portUsesLow16Bits();
     void eventsAcrossOneExchange();
+    void statusTextsFollowReportLevel_data();
+    void statusTextsFollowReportLevel();
     void disconnectOfNeverConnectedSocketFiresOnDisconnect();
     void destructionFiresNoDisconnect();
     void peerCloseWhileIdleDisconnects();
@@ -457,6 +459,39 @@ void TestMsgClient::eventsAcrossOneExchange()
     QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
     QCOMPARE(Events, QStringList({QStringLiteral("disconnect"), QStringLiteral("connect"), QStringLiteral("sent"),
                                   QStringLiteral("disconnect")}));
+}
+
+void TestMsgClient::statusTextsFollowReportLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("0: none") << 0 << QStringList();
+    QTest::newRow("1: connection") << 1 << QStringList({QStringLiteral("Connected"), QStringLiteral("Disconnected")});
+    QTest::newRow("8: everything") << 8
+                                   << QStringList({QStringLiteral("Resolving service.test"),
+                                                   QStringLiteral("Connecting to 127.0.0.1:PORT"),
+                                                   QStringLiteral("Connected"), QStringLiteral("Sent 6 bytes"),
+                                                   QStringLiteral("Sent 9 bytes"), QStringLiteral("Received 16 bytes"),
+                                                   QStringLiteral("Disconnected")});
+}
+
+void TestMsgClient::statusTextsFollowReportLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, texts);
+    TFakeService Service(Answering(TAnswer::Reply, 15));
+    auto Client = MakeClient(Service.Port());
+    Client->SetHost(QStringLiteral("service.test"));
+    Client->SetResolver(
+        std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost}));
+    Client->SetFromName(QStringLiteral("pw"));
+    Client->SetReportLevel(level);
+    QStringList Seen;
+    Client->OnStatus = [&](QObject *, const QString &Text) { Seen << Text; };
+    QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
+    for (QString &Text : texts)
+        Text.replace(QLatin1String("PORT"), QString::number(Service.Port()));
+    QCOMPARE(Seen, texts);
 }
 
 void TestMsgClient::disconnectOfNeverConnectedSocketFiresOnDisconnect()

@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "ModalWatcher.h"
 #include "ProfileFile.h"
+#include "TestHome.h"
 #include "UMain_Form.h"
 
 #include <QCheckBox>
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -25,7 +24,6 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -54,21 +52,15 @@ private:
     std::unique_ptr<TMain_Form> StartForm();
     void Leave(QWidget *Field);
 
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<TTestHome> m_home;
     QString m_file;
 };
 
-void TestSettings::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestSettings::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("HOME", m_home->path().toLocal8Bit());
+    m_home = std::make_unique<TTestHome>();
     m_file = TMain_Form::SettingsFileName();
-    QVERIFY2(m_file.startsWith(m_home->path()), qPrintable(m_file));
+    QVERIFY2(m_file.startsWith(m_home->Path()), qPrintable(m_file));
     QVERIFY(m_file.endsWith(QLatin1String("/Varnello.ini")));
 }
 

@@ -4,14 +4,13 @@
 #include "FakeService.h"
 #include "ProcessStats.h"
 #include "ModalWatcher.h"
+#include "TestHome.h"
 #include "UMain_Form.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -54,9 +53,7 @@ private Q_SLOTS:
 
 void TestSoak::tenThousandSends()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir Home;
-    qputenv("HOME", Home.path().toLocal8Bit());
+    TTestHome Home;
 
     const QString Url = QStringLiteral("http://example.org/soak");
     const int RequestSize = 6 + 4 + Url.size();
