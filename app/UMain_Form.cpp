@@ -1,6 +1,7 @@
 #include "UMain_Form.h"
 
 #include "ErrorDisplay.h"
+#include "Errors.h"
 #include "IntConv.h"
 #include "MsgClient.h"
 #include "ProfileFile.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 #include <limits>
@@ -220,12 +223,25 @@ void TMain_Form::WireEvents()
 
 QString TMain_Form::SettingsFileName()
 {
+    // A relative folder would be taken from wherever the program was started,
+    // a new settings file each time; the base-directory rules say to ignore it.
+    const QString ConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QStandardPaths::isTestModeEnabled() && !ConfigHome.isEmpty() && QDir::isRelativePath(ConfigHome))
+        return QDir::homePath() + QStringLiteral("/.config/Varnello.ini");
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Varnello.ini");
 }
 
 void TMain_Form::FormCreate(QObject *)
 {
     const TProfileFile Settings(SettingsFileName());
+    const QString Unusable = Settings.Unusable();
+    if (!Unusable.isEmpty()) {
+        // The defaults, and the box off, without storing that choice in a file
+        // that is not ours to change; the user is told once, here.
+        const QSignalBlocker Quiet(SavePass_CBox);
+        SavePass_CBox->setChecked(false);
+        throw Exception(Unusable);
+    }
     Host_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Host"), QStringLiteral("127.0.0.1")));
     Port_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Port"), QStringLiteral("55443")));
     // The design has the box checked: reading false changes it, and the change

@@ -95,8 +95,7 @@ int main(int argc, char *argv[])
     }
     if (Figures.count("open_storing.ratio")) {
         const double Ratio = Value(Figures, "open_storing.ratio");
-        std::printf("%-44s %10.3f   (stores \"SavePass\" at start: one synchronous file write)\n",
-                    "open window, Save Password off / plain", Ratio);
+        Line("open window, Save Password off / plain", Ratio, "<= 1.5", Ratio <= 1.5);
     }
     if (Figures.count("memory.form_kib")) {
         const double Ratio = Value(Figures, "memory.form_kib") / Value(Figures, "memory.plain_kib");

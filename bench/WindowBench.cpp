@@ -120,8 +120,8 @@ void BM_OpenWindow(benchmark::State &State)
     CompareOpen(State, "[Client]\nHost=127.0.0.1\nPort=55443\nSavePass=1\nPassword=pw\n", "open.ratio");
 }
 
-// With "Save Password" off, every start turns the design's ticked box off and
-// stores that choice: one synchronous write of the settings file.
+// With "Save Password" off, every start turns the design's ticked box off; the
+// choice is already stored, so the file is read but not written.
 void BM_OpenWindowStoring(benchmark::State &State)
 {
     CompareOpen(State, "[Client]\nHost=127.0.0.1\nPort=55443\nSavePass=0\n", "open_storing.ratio");

@@ -1,5 +1,6 @@
-// Any bytes as a settings file: reading never fails, and a write changes only
-// its own line, which then reads back exactly.
+// Any bytes as a settings file: reading never fails, parsing and writing out
+// again gives the same bytes, a write changes only its own line, which then
+// reads back exactly, and a write that fails leaves every byte as it was.
 #include "Errors.h"
 #include "ProfileFile.h"
 
@@ -13,16 +14,16 @@
 
 namespace {
 
-// The file's lines with something on them, line ends taken off.
-QList<QByteArray> Lines(const QByteArray &Content)
+// The file's lines with something on them, line ends (LF, CRLF, lone CR) and
+// a leading byte-order mark taken off.
+QList<QByteArray> Lines(QByteArray Content)
 {
+    if (Content.startsWith("\xef\xbb\xbf"))
+        Content.remove(0, 3);
+    Content.replace("\r\n", "\n");
+    Content.replace('\r', '\n');
     QList<QByteArray> Result;
-    const QList<QByteArray> Parts = Content.split('\n');
-    for (qsizetype Index = 0; Index < Parts.size(); ++Index) {
-        QByteArray Line = Parts[Index];
-        // A carriage return is part of the line end only before a line feed.
-        if (Index + 1 < Parts.size() && Line.endsWith('\r'))
-            Line.chop(1);
+    for (const QByteArray &Line : Content.split('\n')) {
         if (!Line.trimmed().isEmpty())
             Result.append(Line);
     }
@@ -70,18 +71,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
             std::abort();
         File.write(Before);
     }
+    if (TProfileText::Parse(Before).Serialize() != Before)
+        std::abort();
+
     TProfileFile Profile(Name);
     for (const QString &Each : Keys)
         Profile.ReadString(Section, Each, QStringLiteral("default"));
     Profile.ReadBool(Section, QStringLiteral("SavePass"), false);
 
     const bool HasLineBreak = Value.contains(u'\n') || Value.contains(u'\r');
+    const bool Usable = Profile.Unusable().isEmpty();
     try {
         Profile.WriteString(Section, Key, Value);
-        if (HasLineBreak)
-            std::abort(); // a line break must never reach the file
+        if (HasLineBreak || !Usable)
+            std::abort(); // a line break never reaches the file, nor a write a file we cannot use
     } catch (const Exception &) {
-        if (!HasLineBreak || ReadAll(Name) != Before)
+        // Only these are refused, and nothing of the file is lost.
+        if ((!HasLineBreak && Usable) || ReadAll(Name) != Before)
             std::abort();
         return 0;
     }

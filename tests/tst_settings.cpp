@@ -12,9 +12,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <atomic>
+#include <csignal>
 #include <memory>
+#include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // A settings file as a fixture; Missing stands for no file at all.
 static const QByteArray Missing = QByteArray();
@@ -45,6 +50,13 @@ private Q_SLOTS:
     void lineBreakCannotAddKeys();
     void garbageFilesStartWithDefaults_data();
     void garbageFilesStartWithDefaults();
+    void failedWritesLeaveTheFile_data();
+    void failedWritesLeaveTheFile();
+    void unchangedValuesAreNotWritten();
+    void unusableFilesAreLeftAlone_data();
+    void unusableFilesAreLeftAlone();
+    void twoWritersLoseNothing();
+    void relativeConfigHomeIsIgnored();
 
 private:
     void WriteFile(const QByteArray &Content);
@@ -133,6 +145,13 @@ void TestSettings::startup_data()
                                   << false << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
     const QByteArray Abc = "[Client]\nPort=abc\nSavePass=1\n";
     QTest::newRow("port abc shown as stored") << Abc << "127.0.0.1" << "abc" << "" << true << Abc;
+    // Older versions did not see these files' settings and appended a second
+    // section; the newer values, written last, are the ones that count.
+    const QByteArray BomTwice = "\xef\xbb\xbf[Client]\nHost=old.lan\nPort=1\nSavePass=1\nPassword=old\n\n"
+                                "[Client]\nSavePass=1\nHost=new.lan\nPort=2\nPassword=new\n";
+    QTest::newRow("damaged: BOM file with a second section") << BomTwice << "new.lan" << "2" << "new" << true << BomTwice;
+    const QByteArray CrTwice = "[Client]\rHost=old.lan\rSavePass=1\rPassword=old\r\r\n\n[Client]\nSavePass=0\nHost=new.lan\n";
+    QTest::newRow("damaged: CR file with a second section") << CrTwice << "new.lan" << "55443" << "" << false << CrTwice;
     QTest::newRow("other section only") << QByteArray("[Other]\nHost=x\n") << "127.0.0.1" << "55443" << "" << false
                                         << QByteArray("[Other]\nHost=x\n\n[Client]\nSavePass=0\n");
 }
@@ -171,7 +190,12 @@ void TestSettings::reading_data()
     QTest::newRow("equals in value") << QByteArray("[Client]\nPassword==a=b\n") << "=a=b";
     QTest::newRow("names in any case") << QByteArray("[CLIENT]\npassWORD=abc\n") << "abc";
     QTest::newRow("CRLF lines") << QByteArray("[Client]\r\nPassword=abc\r\nHost=h\r\n") << "abc";
-    QTest::newRow("first of two") << QByteArray("[Client]\nPassword=one\nPassword=two\n") << "one";
+    // A file that an older version appended to holds the newer value last.
+    QTest::newRow("last of two") << QByteArray("[Client]\nPassword=one\nPassword=two\n") << "two";
+    QTest::newRow("last of two sections") << QByteArray("[Client]\nPassword=one\n[Other]\nPassword=x\n[client]\nPassword=two\n")
+                                          << "two";
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf[Client]\nPassword=abc\n") << "abc";
+    QTest::newRow("lone CR lines") << QByteArray("[Client]\rHost=h\rPassword=abc\r") << "abc";
     QTest::newRow("other section's key") << QByteArray("[Other]\nPassword=no\n[Client]\nPassword=yes\n") << "yes";
     QTest::newRow("comment is no key") << QByteArray("[Client]\n;Password=no\n#Password=no\n") << "<default>";
     QTest::newRow("key outside any section") << QByteArray("Password=no\n[Client]\n") << "<default>";
@@ -253,8 +277,16 @@ void TestSettings::writeChangesOnlyItsOwnLine_data()
     QTest::newRow("file without final line end") << QByteArray("[Client]\nSavePass=1")
                                                  << QByteArray("[Client]\nSavePass=1\nHost=new.example\n");
     // A lone carriage return at the very end stays part of its line.
+    // A lone carriage return ends a line too; new lines after it take the same
+    // end, so that it never meets a line feed and reads as one CRLF.
     QTest::newRow("carriage return without line feed") << QByteArray("[Other]\nx=1\r")
-                                                       << QByteArray("[Other]\nx=1\r\r\n\n[Client]\nSavePass=0\nHost=new.example\n");
+                                                       << QByteArray("[Other]\nx=1\r\r[Client]\rSavePass=0\rHost=new.example\r");
+    QTest::newRow("keeps lone CR lines") << QByteArray("[Client]\rSavePass=1\rHost=old\r")
+                                         << QByteArray("[Client]\rSavePass=1\rHost=new.example\r");
+    QTest::newRow("keeps the byte-order mark") << QByteArray("\xef\xbb\xbf[Client]\r\nSavePass=1\r\nHost=old\r\n")
+                                               << QByteArray("\xef\xbb\xbf[Client]\r\nSavePass=1\r\nHost=new.example\r\n");
+    QTest::newRow("replaces the last of two") << QByteArray("[Client]\nHost=old\nSavePass=1\n[Client]\nHost=older\n")
+                                              << QByteArray("[Client]\nHost=old\nSavePass=1\n[Client]\nHost=new.example\n");
 }
 
 void TestSettings::writeChangesOnlyItsOwnLine()
@@ -396,7 +428,7 @@ void TestSettings::lineBreakCannotAddKeys()
             Settings.WriteString(QStringLiteral("Client"), QStringLiteral("Password"), Value);
             QFAIL("the write was taken");
         } catch (const Exception &Error) {
-            QCOMPARE(Error.Message(), QStringLiteral("Unable to write to Varnello.ini"));
+            QCOMPARE(Error.Message(), QStringLiteral("Password cannot hold a line break; nothing was written"));
         }
     }
     QCOMPARE(FileContent(), Before);
@@ -428,6 +460,233 @@ void TestSettings::garbageFilesStartWithDefaults()
     QVERIFY(After.startsWith(file));
     QVERIFY(After.endsWith("\nSavePass=0\n"));
     QCOMPARE(TProfileFile(m_file).ReadString(QStringLiteral("Client"), QStringLiteral("SavePass"), QString()), QStringLiteral("0"));
+}
+
+void TestSettings::failedWritesLeaveTheFile_data()
+{
+    QTest::addColumn<int>("step"); // -1: a real file-size limit
+    QTest::addColumn<int>("error");
+    QTest::newRow("file-size limit") << -1 << EFBIG;
+    QTest::newRow("no room for the new file") << int(TProfileFile::TSaveStep::Create) << ENOSPC;
+    QTest::newRow("disk full while writing") << int(TProfileFile::TSaveStep::Write) << ENOSPC;
+    QTest::newRow("I/O error on sync") << int(TProfileFile::TSaveStep::Sync) << EIO;
+    QTest::newRow("error reported at close") << int(TProfileFile::TSaveStep::Close) << EDQUOT;
+    QTest::newRow("rename refused") << int(TProfileFile::TSaveStep::Rename) << EACCES;
+}
+
+// Whatever step of a write fails, the old file stays byte for byte, nothing is
+// left beside it, and the user is told.
+void TestSettings::failedWritesLeaveTheFile()
+{
+    QFETCH(int, step);
+    QFETCH(int, error);
+    const QByteArray Before = "[Client]\nHost=files.lan\nPort=8080\nSavePass=0\nPassword=s3cret\n\n[Other]\nx=1\n";
+    WriteFile(Before);
+    TProfileFile Settings(m_file);
+
+    bool Raised = false;
+    QString Message;
+    auto Write = [&] {
+        try {
+            Settings.WriteString(QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("a.much.longer.host.name"));
+        } catch (const Exception &Failure) {
+            Raised = true;
+            Message = Failure.Message();
+        }
+    };
+    if (step < 0) {
+        // Only the soft limit, only around the write: the test's own log and a
+        // sanitizer's report must still be written.
+        rlimit Old{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &Old), 0);
+        const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit Small = Old;
+        Small.rlim_cur = 30;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+        Write();
+        ::setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    } else {
+        TProfileFile::SetSaveFault([step, error](TProfileFile::TSaveStep At) { return int(At) == step ? error : 0; });
+        Write();
+        TProfileFile::SetSaveFault({});
+    }
+    QVERIFY(Raised);
+    QCOMPARE(Message, QStringLiteral("Unable to write to Varnello.ini"));
+    QCOMPARE(FileContent(), Before);
+    QCOMPARE(QDir(QFileInfo(m_file).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({QStringLiteral("Varnello.ini")}));
+
+    // The same write goes through once the cause is gone.
+    Write();
+    QVERIFY(FileContent().contains("\nHost=a.much.longer.host.name\n"));
+}
+
+// Leaving fields the user did not change must not rewrite the file: each
+// rewrite is a chance to lose it, and it would replace stored bytes that this
+// system cannot decode with the replacement character.
+void TestSettings::unchangedValuesAreNotWritten()
+{
+    const QByteArray Before = "[Client]\nHost=files.lan\nPort=8080\nSavePass=1\nPassword=p\xff\xfe\n";
+    WriteFile(Before);
+    auto Identity = [this] {
+        struct stat Status {};
+        if (::stat(QFile::encodeName(m_file).constData(), &Status) != 0)
+            return QString();
+        return QStringLiteral("%1/%2.%3").arg(Status.st_ino).arg(Status.st_mtim.tv_sec).arg(Status.st_mtim.tv_nsec);
+    };
+    const QString Was = Identity();
+    QVERIFY(!Was.isEmpty());
+    // Any write would land in a later mtime, and in a new inode.
+    QTest::qWait(20);
+
+    for (int Start = 0; Start < 2; ++Start) {
+        auto Form = StartForm();
+        QVERIFY(Form->Pass_Edit->text().startsWith(QLatin1Char('p')));
+        for (QWidget *Field : {static_cast<QWidget *>(Form->Host_Edit), static_cast<QWidget *>(Form->Port_Edit),
+                               static_cast<QWidget *>(Form->Pass_Edit)})
+            Leave(Field);
+        Form->Pass_Edit->setFocus();
+        Form->close();
+    }
+    QCOMPARE(FileContent(), Before);
+    QCOMPARE(Identity(), Was);
+}
+
+void TestSettings::unusableFilesAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo" << "a named pipe";
+    QTest::newRow("link to /dev/zero") << "zero" << "a device";
+    QTest::newRow("folder") << "folder" << "a folder";
+    QTest::newRow("link to a folder") << "folder link" << "a folder";
+    QTest::newRow("over 16 MiB") << "large" << "larger than 16 MiB";
+    QTest::newRow("UTF-16 little-endian with BOM") << "utf16le" << "UTF-16 text";
+    QTest::newRow("UTF-16 big-endian with BOM") << "utf16be" << "UTF-16 text";
+    QTest::newRow("UTF-16 without BOM") << "utf16 plain" << "UTF-16 text";
+}
+
+// A file the program cannot use never blocks the start and is never changed:
+// the defaults show, one box says why, and later writes are refused.
+void TestSettings::unusableFilesAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    const QByteArray Path = QFile::encodeName(m_file);
+    auto Utf16 = [](const QString &Text, bool Little, bool Bom) {
+        QByteArray Bytes = Bom ? (Little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff")) : QByteArray();
+        for (QChar Each : Text) {
+            const char Low = char(Each.unicode() & 0xff), High = char(Each.unicode() >> 8);
+            Bytes.append(Little ? Low : High).append(Little ? High : Low);
+        }
+        return Bytes;
+    };
+    const QString Saved = QStringLiteral("[Client]\r\nHost=files.lan\r\nSavePass=1\r\nPassword=pw\r\n");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(Path.constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QCOMPARE(::symlink("/dev/zero", Path.constData()), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(m_file));
+    else if (kind == QLatin1String("folder link"))
+        QCOMPARE(::symlink(QFile::encodeName(m_home->Path()).constData(), Path.constData()), 0);
+    else if (kind == QLatin1String("large"))
+        WriteFile("[Client]\nHost=files.lan\n" + QByteArray(16 * 1024 * 1024, '\n'));
+    else if (kind == QLatin1String("utf16le"))
+        WriteFile(Utf16(Saved, true, true));
+    else if (kind == QLatin1String("utf16be"))
+        WriteFile(Utf16(Saved, false, true));
+    else
+        WriteFile(Utf16(Saved, true, false));
+    const QByteArray Before = QFileInfo(m_file).isFile() && kind != QLatin1String("zero") ? FileContent() : QByteArray();
+    const QString TypeBefore = QFileInfo(m_file).isSymLink() ? QStringLiteral("link") : QFileInfo(m_file).isDir() ? QStringLiteral("dir") : QStringLiteral("other");
+
+    std::unique_ptr<TMain_Form> Form;
+    {
+        TModalWatcher Watcher;
+        Form = StartForm();
+        QCOMPARE(Watcher.Texts(), QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + reason
+                                              + QStringLiteral("); delete it or save it as UTF-8 to keep settings again.")));
+    }
+    QCOMPARE(Form->Host_Edit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(Form->Port_Edit->text(), QStringLiteral("55443"));
+    QCOMPARE(Form->Pass_Edit->text(), QString());
+    QVERIFY(!Form->SavePass_CBox->isChecked());
+
+    {
+        TModalWatcher Watcher;
+        Form->Host_Edit->setText(QStringLiteral("new.lan"));
+        Leave(Form->Host_Edit);
+        QTest::mouseClick(Form->SavePass_CBox, Qt::LeftButton);
+        QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Unable to write to Varnello.ini."),
+                                               QStringLiteral("Unable to write to Varnello.ini.")}));
+    }
+    Form.reset();
+    const QString TypeAfter = QFileInfo(m_file).isSymLink() ? QStringLiteral("link") : QFileInfo(m_file).isDir() ? QStringLiteral("dir") : QStringLiteral("other");
+    QCOMPARE(TypeAfter, TypeBefore);
+    if (!Before.isEmpty())
+        QCOMPARE(FileContent(), Before);
+    if (kind == QLatin1String("fifo")) {
+        struct stat Status {};
+        QCOMPARE(::lstat(Path.constData(), &Status), 0);
+        QVERIFY(S_ISFIFO(Status.st_mode));
+    }
+}
+
+// Two writers at once, each storing keys of its own: every key must survive,
+// which a read-modify-write without a lock does not guarantee.
+void TestSettings::twoWritersLoseNothing()
+{
+    WriteFile("[Client]\nSavePass=0\n");
+    constexpr int Rounds = 60;
+    std::atomic<int> Failures{0};
+    auto Writer = [this, &Failures](const QString &Prefix) {
+        TProfileFile Settings(m_file);
+        for (int Round = 0; Round < Rounds; ++Round) {
+            try {
+                Settings.WriteString(QStringLiteral("Client"), Prefix + QString::number(Round), QString::number(Round));
+            } catch (...) {
+                ++Failures;
+            }
+        }
+    };
+    std::thread First(Writer, QStringLiteral("A"));
+    std::thread Second(Writer, QStringLiteral("B"));
+    First.join();
+    Second.join();
+    QCOMPARE(Failures.load(), 0);
+    const TProfileFile Settings(m_file);
+    QStringList Lost;
+    for (int Round = 0; Round < Rounds; ++Round) {
+        for (const QString &Prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
+            if (Settings.ReadString(QStringLiteral("Client"), Prefix + QString::number(Round), QString()) != QString::number(Round))
+                Lost << Prefix + QString::number(Round);
+        }
+    }
+    QVERIFY2(Lost.isEmpty(), qPrintable(Lost.join(QLatin1Char(' '))));
+    QVERIFY(!QFile::exists(m_file + QStringLiteral(".lock")));
+}
+
+// The base-directory rules: a relative configuration folder is ignored.
+void TestSettings::relativeConfigHomeIsIgnored()
+{
+    const QByteArray OldXdg = qgetenv("XDG_CONFIG_HOME");
+    const bool HadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_CONFIG_HOME", "relcfg");
+    const QString Relative = TMain_Form::SettingsFileName();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->Path() + QStringLiteral("/abs")));
+    const QString Absolute = TMain_Form::SettingsFileName();
+    if (HadXdg)
+        qputenv("XDG_CONFIG_HOME", OldXdg);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    QStandardPaths::setTestModeEnabled(true);
+
+    QCOMPARE(Relative, m_home->Path() + QStringLiteral("/.config/Varnello.ini"));
+    QCOMPARE(Absolute, m_home->Path() + QStringLiteral("/abs/Varnello.ini"));
 }
 
 QTEST_MAIN(TestSettings)
