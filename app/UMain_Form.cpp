@@ -5,11 +5,11 @@
 #include "IntConv.h"
 #include "MsgClient.h"
 #include "ProfileFile.h"
+#include "Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -19,13 +19,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 
 #include <limits>
 
 namespace {
-
-const QString SettingsSection = QStringLiteral("Client");
 
 // The client area the window was designed for, at 96 dots per inch.
 constexpr int DesignClientWidth = 317;
@@ -109,8 +106,8 @@ void TMain_Form::CreateControls()
     Label5 = MakeLabel(this, "Label5", QStringLiteral("Server Reply:"));
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Password:"));
     SendURL_But = MakeButton(this, "SendURL_But", QStringLiteral("Send This URL"));
-    Port_Edit = MakeEdit(this, "Port_Edit", QStringLiteral("55443"));
-    Host_Edit = MakeEdit(this, "Host_Edit", QStringLiteral("127.0.0.1"));
+    Port_Edit = MakeEdit(this, "Port_Edit", QString::number(Settings::DefaultPort));
+    Host_Edit = MakeEdit(this, "Host_Edit", Settings::DefaultHost);
     URL_Edit = MakeEdit(this, "URL_Edit", QString());
     Close_But = MakeButton(this, "Close_But", QStringLiteral("Close"));
     Conn_CBox = MakeCheckBox(this, "Conn_CBox", QStringLiteral("Connected"));
@@ -119,11 +116,11 @@ void TMain_Form::CreateControls()
 
     // Only the message client's events change it.
     Conn_CBox->setEnabled(false);
-    SavePass_CBox->setChecked(true);
+    SavePass_CBox->setChecked(Settings::InitialSavePass);
 
     Main_MsgClient = new TMsgClient(this);
     Main_MsgClient->setObjectName(QStringLiteral("Main_MsgClient"));
-    Main_MsgClient->SetPort(55443);
+    Main_MsgClient->SetPort(Settings::DefaultPort);
     Main_MsgClient->SetTimeOut(3000);
     Main_MsgClient->SetReportLevel(0);
 
@@ -221,20 +218,10 @@ void TMain_Form::WireEvents()
     Main_MsgClient->OnInvalidHost = [this](bool &Handled) { Main_MsgClientInvalidHost(Handled); };
 }
 
-QString TMain_Form::SettingsFileName()
-{
-    // A relative folder would be taken from wherever the program was started,
-    // a new settings file each time; the base-directory rules say to ignore it.
-    const QString ConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QStandardPaths::isTestModeEnabled() && !ConfigHome.isEmpty() && QDir::isRelativePath(ConfigHome))
-        return QDir::homePath() + QStringLiteral("/.config/Varnello.ini");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Varnello.ini");
-}
-
 void TMain_Form::FormCreate(QObject *)
 {
-    const TProfileFile Settings(SettingsFileName());
-    const QString Unusable = Settings.Unusable();
+    const TProfileFile Profile(Settings::FileName());
+    const QString Unusable = Profile.Unusable();
     if (!Unusable.isEmpty()) {
         // The defaults, and the box off, without storing that choice in a file
         // that is not ours to change; the user is told once, here.
@@ -242,38 +229,38 @@ void TMain_Form::FormCreate(QObject *)
         SavePass_CBox->setChecked(false);
         throw Exception(Unusable);
     }
-    Host_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Host"), QStringLiteral("127.0.0.1")));
-    Port_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Port"), QStringLiteral("55443")));
-    // The design has the box checked: reading false changes it, and the change
-    // stores "0" like any other.
-    SavePass_CBox->setChecked(Settings.ReadBool(SettingsSection, QStringLiteral("SavePass"), false));
+    Host_Edit->setText(Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost));
+    Port_Edit->setText(Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort)));
+    // The window is built with the box checked: reading false changes it, and
+    // the change stores "0" like any other (a no-op when "0" is stored).
+    SavePass_CBox->setChecked(Profile.ReadBool(Settings::Section, Settings::SavePassKey, Settings::DefaultSavePass));
     if (SavePass_CBox->isChecked())
-        Pass_Edit->setText(Settings.ReadString(SettingsSection, QStringLiteral("Password"), QString()));
+        Pass_Edit->setText(Profile.ReadString(Settings::Section, Settings::PasswordKey, QString()));
 }
 
 void TMain_Form::Host_EditExit(QObject *)
 {
-    TProfileFile(SettingsFileName()).WriteString(SettingsSection, QStringLiteral("Host"), Host_Edit->text());
+    TProfileFile(Settings::FileName()).WriteString(Settings::Section, Settings::HostKey, Host_Edit->text());
 }
 
 void TMain_Form::Port_EditExit(QObject *)
 {
     // Not checked here: a port that does not convert is reported when sending.
-    TProfileFile(SettingsFileName()).WriteString(SettingsSection, QStringLiteral("Port"), Port_Edit->text());
+    TProfileFile(Settings::FileName()).WriteString(Settings::Section, Settings::PortKey, Port_Edit->text());
 }
 
 void TMain_Form::Pass_EditExit(QObject *)
 {
     if (SavePass_CBox->isChecked())
-        TProfileFile(SettingsFileName()).WriteString(SettingsSection, QStringLiteral("Password"), Pass_Edit->text());
+        TProfileFile(Settings::FileName()).WriteString(Settings::Section, Settings::PasswordKey, Pass_Edit->text());
 }
 
 void TMain_Form::SavePass_CBoxClick(QObject *)
 {
     // Only the choice is stored: a stored password stays, and the current one
     // waits for the next exit of its field.
-    TProfileFile(SettingsFileName())
-        .WriteString(SettingsSection, QStringLiteral("SavePass"),
+    TProfileFile(Settings::FileName())
+        .WriteString(Settings::Section, Settings::SavePassKey,
                      SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

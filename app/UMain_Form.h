@@ -34,9 +34,6 @@ public:
     QLineEdit *Pass_Edit;
     TMsgClient *Main_MsgClient;
 
-    // Where the settings live: "Varnello.ini" in the user's configuration folder.
-    static QString SettingsFileName();
-
     void FormCreate(QObject *Sender);
     void Host_EditExit(QObject *Sender);
     void Port_EditExit(QObject *Sender);

@@ -1,6 +1,7 @@
 // Opening the main window against a plain window with the same kinds and
 // number of controls, both until their first paint.
 #include "BenchSupport.h"
+#include "Settings.h"
 #include "UMain_Form.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ std::unique_ptr<QWidget> PlainWindow()
 
 void StoreSettings(const QByteArray &Content)
 {
-    const QString Name = TMain_Form::SettingsFileName();
+    const QString Name = Settings::FileName();
     QDir().mkpath(QFileInfo(Name).absolutePath());
     QFile File(Name);
     if (File.open(QIODevice::WriteOnly))

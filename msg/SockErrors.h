@@ -1,6 +1,24 @@
 #pragma once
 
+#include "Errors.h"
+
 #include <QString>
+
+// A failure of the message client or its socket transport.
+class ESockError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "ESockError"; }
+};
+
+// A transfer that was ended by Cancel or Abort while it waited.
+class EAbortError : public ESockError
+{
+public:
+    using ESockError::ESockError;
+    const char *ClassName() const noexcept override { return "EAbortError"; }
+};
 
 // Socket failures are reported with the classic socket error codes (10061 for a
 // refused connection, 11001 for an unknown host, ...), whatever the platform's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Errors.h"
+#include "SockErrors.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "ModalWatcher.h"
 #include "ProfileFile.h"
+#include "Settings.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
 
@@ -71,7 +72,7 @@ private:
 void TestSettings::init()
 {
     m_home = std::make_unique<TTestHome>();
-    m_file = TMain_Form::SettingsFileName();
+    m_file = Settings::FileName();
     QVERIFY2(m_file.startsWith(m_home->Path()), qPrintable(m_file));
     QVERIFY(m_file.endsWith(QLatin1String("/Varnello.ini")));
 }
@@ -676,9 +677,9 @@ void TestSettings::relativeConfigHomeIsIgnored()
     const bool HadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     QStandardPaths::setTestModeEnabled(false);
     qputenv("XDG_CONFIG_HOME", "relcfg");
-    const QString Relative = TMain_Form::SettingsFileName();
+    const QString Relative = Settings::FileName();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->Path() + QStringLiteral("/abs")));
-    const QString Absolute = TMain_Form::SettingsFileName();
+    const QString Absolute = Settings::FileName();
     if (HadXdg)
         qputenv("XDG_CONFIG_HOME", OldXdg);
     else

@@ -5,9 +5,10 @@
 
 #include <exception>
 
-// The error classes of the program. Every failure travels as one of these until
-// the application's error display shows its message; ClassName() lets a start-up
-// failure name what went wrong.
+// The root of the program's error classes and the ones every part may raise.
+// Every failure travels as one of these until the application's error display
+// shows its message; ClassName() lets a start-up failure name what went wrong.
+// The message client's own failures (ESockError) live beside it, in SockErrors.h.
 class Exception : public std::exception
 {
 public:
@@ -20,22 +21,6 @@ public:
 private:
     QString m_message;
     QByteArray m_what;
-};
-
-// A failure of the message client or its socket transport.
-class ESockError : public Exception
-{
-public:
-    using Exception::Exception;
-    const char *ClassName() const noexcept override { return "ESockError"; }
-};
-
-// A transfer that was ended by Cancel or Abort while it waited.
-class EAbortError : public ESockError
-{
-public:
-    using ESockError::ESockError;
-    const char *ClassName() const noexcept override { return "EAbortError"; }
 };
 
 // A value outside the range its destination can hold ("Range check error").
