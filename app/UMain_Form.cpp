@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <limits>
 
@@ -299,6 +300,20 @@ void TMain_Form::SendURL_ButClick(QObject *)
         ShowReply(Reply);
     }
     URL_Edit->clear();
+}
+
+void TMain_Form::TakeUrl(const QString &Url)
+{
+    const bool LocalFile = QUrl(Url).scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
+        || Url.startsWith(QLatin1Char('/')) || Url.startsWith(QLatin1String("~/"));
+    if (LocalFile)
+        throw Exception(QStringLiteral("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Url));
+    // Select, then insert: one step on the field's undo stack, so an unsent
+    // URL it replaces comes back with Ctrl+Z. A send under way is not touched;
+    // when it ends it leaves the field alone, as it no longer holds what was sent.
+    URL_Edit->selectAll();
+    URL_Edit->insert(Url);
+    SendURL_But->setFocus();
 }
 
 void TMain_Form::ShowReply(const QString &Text)

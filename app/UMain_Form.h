@@ -45,6 +45,11 @@ public:
     void Main_MsgClientDisconnect(QObject *Sender);
     void Main_MsgClientInvalidHost(bool &Handled);
 
+    // A URL from the command line or from a later launch: replaces the URL
+    // field's text as one edit that Ctrl+Z undoes, and puts the focus on "Send
+    // This URL". A file on this computer is refused and the field left as it was.
+    void TakeUrl(const QString &Url);
+
     // A send is waiting for the service.
     bool Sending() const { return m_sending; }
 

@@ -4,6 +4,9 @@
 
 int main(int argc, char *argv[])
 {
+    int ExitCode = 0;
+    if (AnswerWithoutDisplay(argc, argv, ExitCode))
+        return ExitCode;
     QApplication Application(argc, argv);
-    return RunApplication(Application);
+    return RunProgram(Application);
 }
