@@ -279,23 +279,27 @@ void TMain_Form::SendURL_ButClick(QObject *)
 
     ShowReply(QStringLiteral("No Reply!"));
     ApplySettings();
-    if (!URL_Edit->text().isEmpty()) {
-        m_sending = true;
-        TBusyCursor Busy;
-        QString Reply;
-        try {
-            Reply = Main_MsgClient->Post(URL_Edit->text());
-        } catch (...) {
-            m_sending = false;
-            // The user closed the window while the send waited: they have left.
-            if (m_closing)
-                return;
-            throw;
-        }
+    const QString Sent = URL_Edit->text();
+    if (Sent.isEmpty())
+        return;
+    m_sending = true;
+    TBusyCursor Busy;
+    QString Reply;
+    try {
+        Reply = Main_MsgClient->Post(Sent);
+    } catch (...) {
         m_sending = false;
-        ShowReply(Reply);
+        // The user closed the window while the send waited: they have left.
+        if (m_closing)
+            return;
+        throw;
     }
-    URL_Edit->clear();
+    m_sending = false;
+    ShowReply(Reply);
+    // The field stays usable during the wait: a URL typed or dropped there
+    // meanwhile was never sent, and stays for the next send.
+    if (URL_Edit->text() == Sent)
+        URL_Edit->clear();
 }
 
 void TMain_Form::ShowReply(const QString &Text)

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void designValues();
     void tabOrderAndStartFocus();
     void sendShowsReplyAndClearsUrl();
+    void urlChangedDuringSendIsKept_data();
+    void urlChangedDuringSendIsKept();
     void keysOnFocusedButtonSend_data();
     void keysOnFocusedButtonSend();
     void emptyUrlSendsNothing();
@@ -70,6 +72,9 @@ private Q_SLOTS:
 
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
+    // Drags Data over Target's centre and drops it there, as Qt's drag handling
+    // would; true when the drop was taken.
+    bool DropOn(QWidget *Target, const QMimeData &Data);
 
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
@@ -96,6 +101,26 @@ void TestMainForm::FillFields(quint16 Port, const QString &Url, const QString &P
     m_form->Port_Edit->setText(QString::number(Port));
     m_form->Pass_Edit->setText(Password);
     m_form->URL_Edit->setText(Url);
+}
+
+bool TestMainForm::DropOn(QWidget *Target, const QMimeData &Data)
+{
+    // Like Qt's own drag handling, the events go to the first widget up from the
+    // target that takes drops.
+    QWidget *Receiver = Target;
+    while (!Receiver->acceptDrops() && Receiver->parentWidget())
+        Receiver = Receiver->parentWidget();
+    const QPoint At = Target->mapTo(Receiver->window(), Target->rect().center())
+                      - Receiver->mapTo(Receiver->window(), QPoint());
+    QDragEnterEvent Enter(At, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Enter);
+    if (!Enter.isAccepted())
+        return false;
+    QDragMoveEvent Move(At, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Move);
+    QDropEvent Drop(QPointF(At), Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Drop);
+    return Drop.isAccepted();
 }
 
 void TestMainForm::designValues()
@@ -175,6 +200,50 @@ void TestMainForm::sendShowsReplyAndClearsUrl()
     QVERIFY(!m_form->Conn_CBox->isChecked());
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Requests().at(0), WireFrame("p\xc3\xa4ssword") + WireFrame(Url.toUtf8()));
+}
+
+void TestMainForm::urlChangedDuringSendIsKept_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("typed, and Send pressed") << false << "http://example.org/second";
+    QTest::newRow("link dropped") << true << "http://example.org/dropped";
+}
+
+// The reply comes late; what the user put into the URL field meanwhile was never
+// sent and must outlive the reply.
+void TestMainForm::urlChangedDuringSendIsKept()
+{
+    QFETCH(bool, drop);
+    QFETCH(QString, kept);
+    TFakeService Service(Replying(Reply16, 500));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/first"));
+    TModalWatcher Watcher;
+    bool Changed = false;
+    QTimer::singleShot(100, m_form.get(), [&] {
+        QVERIFY(m_form->Sending());
+        if (drop) {
+            QMimeData Data;
+            Data.setData(QStringLiteral("text/uri-list"), kept.toLatin1() + "\r\n");
+            QVERIFY(DropOn(m_form->Label3, Data));
+        } else {
+            m_form->URL_Edit->setFocus();
+            m_form->URL_Edit->selectAll();
+            QTest::keyClicks(m_form->URL_Edit, kept);
+            QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton); // ignored while the first waits
+        }
+        Changed = m_form->URL_Edit->text() == kept;
+    });
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QVERIFY(Changed);
+    QCOMPARE(Watcher.Texts(), QStringList());
+    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
+    QCOMPARE(m_form->URL_Edit->text(), kept);
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0), WireFrame("pw") + WireFrame("http://example.org/first"));
+    QTest::qWait(50);
+    QCOMPARE(Service.Accepted(), 1);
 }
 
 void TestMainForm::keysOnFocusedButtonSend_data()
