@@ -38,6 +38,28 @@ public:
     TBusyCursor &operator=(const TBusyCursor &) = delete;
 };
 
+// What the reply line shows for a reply: one line whatever the service sent.
+// Control characters a terminal would act on show as their pictures, so every
+// byte stays visible; what would break the line or reorder the text around it
+// (other controls, line and paragraph separators, bidirectional embeddings,
+// overrides and isolates) shows as the replacement character.
+QString ReplyLineText(const QString &Reply)
+{
+    QString Shown = Reply;
+    for (QChar &Char : Shown) {
+        const char16_t Code = Char.unicode();
+        if (Code < 0x20)
+            Char = QChar(char16_t(0x2400 + Code));
+        else if (Code == 0x7f)
+            Char = QChar(char16_t(0x2421));
+        else if ((Code >= 0x202a && Code <= 0x202e) || (Code >= 0x2066 && Code <= 0x2069)
+                 || Char.category() == QChar::Other_Control || Char.category() == QChar::Separator_Line
+                 || Char.category() == QChar::Separator_Paragraph)
+            Char = QChar(QChar::ReplacementCharacter);
+    }
+    return Shown;
+}
+
 QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
 {
     auto *Label = new QLabel(Text, Parent);
@@ -187,9 +209,9 @@ void TMain_Form::ArrangeControls()
     Grid->setColumnStretch(0, 1);
     Grid->setRowStretch(8, 1);
 
-    // The reply line keeps its size whatever it shows, and has room for a whole
-    // 16-character reply.
-    ServRep_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The reply line keeps its size whatever it shows: one line, as high as its
+    // caption beside it, and room for a whole 16-character reply.
+    ServRep_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ServRep_Label->setMinimumWidth(ServRep_Label->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
     Port_Edit->setMinimumWidth(Port_Edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
 
@@ -304,9 +326,10 @@ void TMain_Form::SendURL_ButClick(QObject *)
 
 void TMain_Form::ShowReply(const QString &Text)
 {
-    ServRep_Label->setText(Text);
+    const QString Shown = ReplyLineText(Text);
+    ServRep_Label->setText(Shown);
     // Read out after the line's name, "Server Reply:".
-    ServRep_Label->setAccessibleDescription(Text);
+    ServRep_Label->setAccessibleDescription(Shown);
 }
 
 void TMain_Form::ApplySettings()
