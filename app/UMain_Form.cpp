@@ -17,7 +17,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -58,6 +60,27 @@ QString ReplyLineText(const QString &Reply)
             Char = QChar(QChar::ReplacementCharacter);
     }
     return Shown;
+}
+
+// The first link of a drop as the drag carried it, encoded as in text/uri-list.
+// A clean URI is taken from the list byte for byte: QUrl would normalise it
+// ("%41" becomes "A"), and the service is to receive the very link dragged.
+// Anything else is encoded by QUrl. Empty when the drop holds no link.
+QString DroppedLink(const QMimeData &Data)
+{
+    const QByteArray List = Data.data(QStringLiteral("text/uri-list"));
+    for (const QByteArray &Line : List.split('\n')) {
+        const QByteArray Uri = Line.trimmed();
+        if (Uri.isEmpty() || Uri.startsWith('#'))
+            continue;
+        const bool Clean = std::all_of(Uri.cbegin(), Uri.cend(), [](char C) { return C > 0x20 && C < 0x7f; });
+        if (Clean && QUrl::fromEncoded(Uri, QUrl::StrictMode).isValid())
+            return QString::fromLatin1(Uri);
+        return QUrl(QString::fromUtf8(Uri)).toString(QUrl::FullyEncoded);
+    }
+    // The platform handed the links over in another format.
+    const QList<QUrl> Urls = Data.urls();
+    return Urls.isEmpty() ? QString() : Urls.constFirst().toString(QUrl::FullyEncoded);
 }
 
 QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
@@ -162,9 +185,10 @@ void TMain_Form::CreateControls()
     Label3->setBuddy(URL_Edit);
     ServRep_Label->setAccessibleName(Label5->text());
 
-    // A URL dragged from a browser may be dropped anywhere on the window.
+    // A URL dragged from a browser may be dropped anywhere on the window, the
+    // fields included, and always replaces the URL field's text.
     setAcceptDrops(true);
-    for (QLineEdit *Field : {Host_Edit, Port_Edit, Pass_Edit})
+    for (QLineEdit *Field : {Host_Edit, Port_Edit, Pass_Edit, URL_Edit})
         Field->installEventFilter(this);
 }
 
@@ -365,9 +389,12 @@ void TMain_Form::Main_MsgClientInvalidHost(bool &Handled)
 bool TMain_Form::DropUrl(QDropEvent *Event)
 {
     const QMimeData *Data = Event->mimeData();
-    if (!Data->hasUrls() || Data->urls().isEmpty())
+    if (!Data->hasUrls())
         return false;
-    URL_Edit->setText(Data->urls().constFirst().toString());
+    const QString Link = DroppedLink(*Data);
+    if (Link.isEmpty())
+        return false;
+    URL_Edit->setText(Link);
     URL_Edit->setFocus();
     Event->acceptProposedAction();
     return true;
@@ -384,8 +411,8 @@ void TMain_Form::dropEvent(QDropEvent *Event)
     DropUrl(Event);
 }
 
-// Host, port and password fields take dropped text as usual; a dragged URL
-// goes past them to the URL field.
+// The fields take dropped text as usual; a dragged link goes past them to
+// replace the URL field's text, the URL field's own drop included.
 bool TMain_Form::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove) {

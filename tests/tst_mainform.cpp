@@ -34,6 +34,35 @@ TFakeService::TScript Replying(const QByteArray &Reply, int DelayMs = 0)
     };
 }
 
+// Drop data as another program hands it over: each format's bytes exactly as
+// sent. (A QMimeData filled in this process parses text/uri-list when it is set.)
+class TForeignDropData : public QMimeData
+{
+public:
+    TForeignDropData(const QByteArray &UriList, const QByteArray &Text)
+        : m_uriList(UriList)
+        , m_text(Text)
+    {
+    }
+
+    QStringList formats() const override { return {QStringLiteral("text/uri-list"), QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &Format) const override { return formats().contains(Format); }
+
+protected:
+    QVariant retrieveData(const QString &Format, QMetaType) const override
+    {
+        if (Format == QLatin1String("text/uri-list"))
+            return m_uriList;
+        if (Format == QLatin1String("text/plain"))
+            return m_text;
+        return QVariant();
+    }
+
+private:
+    QByteArray m_uriList;
+    QByteArray m_text;
+};
+
 } // namespace
 
 class TestMainForm : public QObject
@@ -564,37 +593,40 @@ void TestMainForm::screenReaderNames()
 void TestMainForm::droppedUrlLandsInUrlField_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("on the window") << "Main_Form";
-    QTest::newRow("on a label") << "Label5";
-    QTest::newRow("on the host field") << "Host_Edit";
-    QTest::newRow("on the password field") << "Pass_Edit";
+    QTest::addColumn<QByteArray>("uriList");
+    QTest::addColumn<QString>("expected");
+    // As a browser drags a link: text/uri-list with the encoded link, and the
+    // same as plain text.
+    const QByteArray Escaped = "http://x/a%20b?r=%41\r\n";
+    const QString EscapedUrl = QStringLiteral("http://x/a%20b?r=%41");
+    for (const char *Target : {"Main_Form", "Label5", "Host_Edit", "Port_Edit", "Pass_Edit", "URL_Edit"})
+        QTest::addRow("on %s", Target) << Target << Escaped << EscapedUrl;
+    QTest::newRow("comment and two links") << "URL_Edit" << QByteArray("# from a list\r\nhttp://one/%41\r\nhttp://two/\r\n")
+                                           << "http://one/%41";
+    QTest::newRow("blanks and non-ASCII get encoded")
+        << "Main_Form" << QByteArray("http://x/a b/\xc3\xbc\r\n") << "http://x/a%20b/%C3%BC";
 }
 
+// One behaviour wherever the link lands: it replaces the URL field's text, and
+// the service gets the link exactly as it was dragged.
 void TestMainForm::droppedUrlLandsInUrlField()
 {
     QFETCH(QString, target);
+    QFETCH(QByteArray, uriList);
+    QFETCH(QString, expected);
     QWidget *Target = target == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(target);
     QVERIFY(Target);
     m_form->URL_Edit->setText(QStringLiteral("http://old.example/"));
     const QString HostBefore = m_form->Host_Edit->text();
+    const QString PortBefore = m_form->Port_Edit->text();
+    const QString PassBefore = m_form->Pass_Edit->text();
 
-    QMimeData Data;
-    Data.setUrls({QUrl(QStringLiteral("https://example.org/files/big.iso"))});
-    Data.setText(QStringLiteral("https://example.org/files/big.iso"));
-    const QPoint At = Target->rect().center();
-    // Like Qt's own drag handling, the event goes up to the first widget that takes drops.
-    QWidget *Receiver = Target;
-    while (!Receiver->acceptDrops() && Receiver->parentWidget())
-        Receiver = Receiver->parentWidget();
-    const QPoint ReceiverAt = Target->mapTo(Receiver->window(), At) - Receiver->mapTo(Receiver->window(), QPoint());
-    QDragEnterEvent EnterReceiver(ReceiverAt, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Receiver, &EnterReceiver);
-    QVERIFY(EnterReceiver.isAccepted());
-    QDropEvent Drop(QPointF(ReceiverAt), Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Receiver, &Drop);
-    QVERIFY(Drop.isAccepted());
-    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("https://example.org/files/big.iso"));
+    const TForeignDropData Data(uriList, uriList.split('\r').constFirst());
+    QVERIFY(DropOn(Target, Data));
+    QCOMPARE(m_form->URL_Edit->text(), expected);
     QCOMPARE(m_form->Host_Edit->text(), HostBefore);
+    QCOMPARE(m_form->Port_Edit->text(), PortBefore);
+    QCOMPARE(m_form->Pass_Edit->text(), PassBefore);
 
     // The URL field's own paste keeps working.
     m_form->URL_Edit->clear();
