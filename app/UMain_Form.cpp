@@ -3,6 +3,7 @@
 #include "ErrorDisplay.h"
 #include "IntConv.h"
 #include "MsgClient.h"
+#include "OneLineEdit.h"
 #include "ProfileFile.h"
 
 #include <QApplication>
@@ -94,7 +95,9 @@ QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
 
 QLineEdit *MakeEdit(QWidget *Parent, const char *Name, const QString &Text)
 {
-    auto *Edit = new QLineEdit(Parent);
+    // Pasted and dropped text is kept to one line: a line break copied along
+    // with a host name would be looked up, stored and sent with it.
+    auto *Edit = new TOneLineEdit(Parent);
     Edit->setObjectName(QLatin1String(Name));
     // Qt cuts a line edit at 32767 characters unless told otherwise; a longer
     // URL must reach the message client whole (and fail there if it is too long).

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void screenReaderNames();
     void droppedUrlLandsInUrlField_data();
     void droppedUrlLandsInUrlField();
+    void pastedOrDroppedTextKeepsOneLine_data();
+    void pastedOrDroppedTextKeepsOneLine();
 
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
@@ -634,6 +637,76 @@ void TestMainForm::droppedUrlLandsInUrlField()
     m_form->URL_Edit->setFocus();
     m_form->URL_Edit->paste();
     QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("http://pasted.example/"));
+}
+
+void TestMainForm::pastedOrDroppedTextKeepsOneLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // "typed" is what the field held, all selected, before the paste or drop.
+    QTest::newRow("host, Ctrl+V, copied from a terminal") << "Host_Edit" << "Ctrl+V" << "files.lan\n" << "files.lan";
+    QTest::newRow("host, drop, CRLF lines") << "Host_Edit" << "drop" << "\r\nfiles.lan\r\nother\r\n" << "files.lan";
+    QTest::newRow("port, menu, CR only") << "Port_Edit" << "menu" << "55444\r55445" << "55444";
+    QTest::newRow("port, Shift+Insert, blank lines first") << "Port_Edit" << "Shift+Insert" << " \n\t\r\n55444" << "55444";
+    QTest::newRow("password, Ctrl+V, paragraph separator") << "Pass_Edit" << "Ctrl+V" << QStringLiteral("s3cret\u2029x") << "s3cret";
+    QTest::newRow("password, drop, line separator first") << "Pass_Edit" << "drop" << QStringLiteral("\u2028s3cret") << "s3cret";
+    QTest::newRow("URL, menu, trailing LF") << "URL_Edit" << "menu" << "http://example.org/a.zip\n" << "http://example.org/a.zip";
+    QTest::newRow("URL, drop, vertical tab and next line")
+        << "URL_Edit" << "drop" << QStringLiteral("\u000bhttp://a/\u0085http://b/") << "http://a/";
+    QTest::newRow("URL, Ctrl+V, one line untouched") << "URL_Edit" << "Ctrl+V" << " http://a/\tb " << " http://a/\tb ";
+    QTest::newRow("host, Ctrl+V, nothing but breaks keeps the field") << "Host_Edit" << "Ctrl+V" << "\r\n\n" << "typed";
+}
+
+// Text copied from a terminal or a document carries line breaks; a one-line field
+// takes its first line that holds anything, and never a line break.
+void TestMainForm::pastedOrDroppedTextKeepsOneLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    auto *Field = m_form->findChild<QLineEdit *>(field);
+    QVERIFY(Field);
+    Field->setText(QStringLiteral("typed"));
+    Field->setFocus();
+    Field->selectAll();
+    TModalWatcher Watcher;
+
+    if (way == QLatin1String("drop")) {
+        Field->clear();
+        QMimeData Data;
+        Data.setText(text);
+        QVERIFY(DropOn(Field, Data));
+    } else {
+        QApplication::clipboard()->setText(text);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(Field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent Event(QContextMenuEvent::Mouse, Field->rect().center(),
+                                    Field->mapToGlobal(Field->rect().center()));
+            QApplication::sendEvent(Field, &Event);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 2000);
+            auto *Menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *Paste = nullptr;
+            for (QAction *Action : Menu->actions()) {
+                if (Action->text().startsWith(QLatin1String("&Paste")))
+                    Paste = Action;
+            }
+            QVERIFY(Paste);
+            Paste->trigger();
+            Menu->close();
+        }
+    }
+    QCOMPARE(Field->text(), expected);
+
+    // Leaving the field stores it (host, port) without complaint.
+    QTest::keyClick(Field, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != Field);
+    QCOMPARE(Watcher.Texts(), QStringList());
 }
 
 QTEST_MAIN(TestMainForm)
