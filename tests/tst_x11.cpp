@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +112,15 @@ void TestX11::startupFailureBoxTitle()
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     Environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(DisplayNumber));
+    // The child stays off any desktop session. Without a bus address libdbus
+    // would try to start a session bus for the new display.
+    const QTemporaryDir NoBus;
+    Environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + NoBus.filePath(QStringLiteral("none")));
+    // Under AddressSanitizer: libxkbcommon-x11 hands counted, unterminated names
+    // to strndup, which is valid but what strict string checks report.
+    const QString Sanitizer = Environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!Sanitizer.isEmpty())
+        Environment.insert(QStringLiteral("ASAN_OPTIONS"), Sanitizer + QStringLiteral(":strict_string_checks=0"));
     Child.setProcessEnvironment(Environment);
     Child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildSwitch)});
     if (!Child.waitForFinished(30000)) {
