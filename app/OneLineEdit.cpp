@@ -13,6 +13,8 @@
 
 namespace {
 
+// CR and LF (alone or as a pair), VT, FF, NEL and the Unicode line and
+// paragraph separators.
 bool IsLineBreak(QChar Char)
 {
     switch (Char.unicode()) {
@@ -29,8 +31,8 @@ bool IsLineBreak(QChar Char)
     }
 }
 
-} // namespace
-
+// The first line of Text that holds more than blanks, without its line break;
+// Text itself when it holds no line break at all.
 QString FirstLine(const QString &Text)
 {
     if (std::none_of(Text.cbegin(), Text.cend(), IsLineBreak))
@@ -47,6 +49,8 @@ QString FirstLine(const QString &Text)
     }
     return QString();
 }
+
+} // namespace
 
 TOneLineEdit::TOneLineEdit(QWidget *Parent)
     : QLineEdit(Parent)

@@ -3,14 +3,11 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-// The first line of Text that holds more than blanks, without its line break;
-// Text itself when it holds no line break at all. Line breaks are CR, LF, their
-// pair, VT, FF, NEL and the Unicode line and paragraph separators.
-QString FirstLine(const QString &Text);
-
 // A one-line edit that keeps text pasted or dropped into it to one line: text
 // copied from a terminal or a document ends in, or holds, line breaks that a
-// host name, port, password or URL never does.
+// host name, port, password or URL never does. Of such text the field takes
+// the first line that holds more than blanks; text without a line break goes
+// in as it is.
 class TOneLineEdit : public QLineEdit
 {
     Q_OBJECT
