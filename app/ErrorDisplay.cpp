@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 const QString ApplicationTitle = QStringLiteral("Remote Varnello Client");
 
@@ -38,6 +39,12 @@ void ShowInformation(const QString &Message)
 
 void ShowStartupError(const QString &ClassName, const QString &Message)
 {
+    // Under X11 Qt appends the application's display name to every window title
+    // that does not already end in it, which would make this one "Application
+    // Error — Remote Varnello Client". An empty display name ends every title.
+    const QString DisplayName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QString());
+    const auto Restore = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(DisplayName); });
     ShowBox(QMessageBox::Critical, QStringLiteral("Application Error"),
             ClassName + QStringLiteral(": ") + ErrorDisplayText(Message));
 }

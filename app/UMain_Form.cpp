@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "IntConv.h"
 #include "MsgClient.h"
+#include "OneLineEdit.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 
@@ -21,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -39,6 +41,49 @@ public:
     TBusyCursor &operator=(const TBusyCursor &) = delete;
 };
 
+// What the reply line shows for a reply: one line whatever the service sent.
+// Control characters a terminal would act on show as their pictures, so every
+// byte stays visible; what would break the line or reorder the text around it
+// (other controls, line and paragraph separators, bidirectional embeddings,
+// overrides and isolates) shows as the replacement character.
+QString ReplyLineText(const QString &Reply)
+{
+    QString Shown = Reply;
+    for (QChar &Char : Shown) {
+        const char16_t Code = Char.unicode();
+        if (Code < 0x20)
+            Char = QChar(char16_t(0x2400 + Code));
+        else if (Code == 0x7f)
+            Char = QChar(char16_t(0x2421));
+        else if ((Code >= 0x202a && Code <= 0x202e) || (Code >= 0x2066 && Code <= 0x2069)
+                 || Char.category() == QChar::Other_Control || Char.category() == QChar::Separator_Line
+                 || Char.category() == QChar::Separator_Paragraph)
+            Char = QChar(QChar::ReplacementCharacter);
+    }
+    return Shown;
+}
+
+// The first link of a drop as the drag carried it, encoded as in text/uri-list.
+// A clean URI is taken from the list byte for byte: QUrl would normalise it
+// ("%41" becomes "A"), and the service is to receive the very link dragged.
+// Anything else is encoded by QUrl. Empty when the drop holds no link.
+QString DroppedLink(const QMimeData &Data)
+{
+    const QByteArray List = Data.data(QStringLiteral("text/uri-list"));
+    for (const QByteArray &Line : List.split('\n')) {
+        const QByteArray Uri = Line.trimmed();
+        if (Uri.isEmpty() || Uri.startsWith('#'))
+            continue;
+        const bool Clean = std::all_of(Uri.cbegin(), Uri.cend(), [](char C) { return C > 0x20 && C < 0x7f; });
+        if (Clean && QUrl::fromEncoded(Uri, QUrl::StrictMode).isValid())
+            return QString::fromLatin1(Uri);
+        return QUrl(QString::fromUtf8(Uri)).toString(QUrl::FullyEncoded);
+    }
+    // The platform handed the links over in another format.
+    const QList<QUrl> Urls = Data.urls();
+    return Urls.isEmpty() ? QString() : Urls.constFirst().toString(QUrl::FullyEncoded);
+}
+
 QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
 {
     auto *Label = new QLabel(Text, Parent);
@@ -50,7 +95,9 @@ QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
 
 QLineEdit *MakeEdit(QWidget *Parent, const char *Name, const QString &Text)
 {
-    auto *Edit = new QLineEdit(Parent);
+    // Pasted and dropped text is kept to one line: a line break copied along
+    // with a host name would be looked up, stored and sent with it.
+    auto *Edit = new TOneLineEdit(Parent);
     Edit->setObjectName(QLatin1String(Name));
     // Qt cuts a line edit at 32767 characters unless told otherwise; a longer
     // URL must reach the message client whole (and fail there if it is too long).
@@ -141,9 +188,10 @@ void TMain_Form::CreateControls()
     Label3->setBuddy(URL_Edit);
     ServRep_Label->setAccessibleName(Label5->text());
 
-    // A URL dragged from a browser may be dropped anywhere on the window.
+    // A URL dragged from a browser may be dropped anywhere on the window, the
+    // fields included, and always replaces the URL field's text.
     setAcceptDrops(true);
-    for (QLineEdit *Field : {Host_Edit, Port_Edit, Pass_Edit})
+    for (QLineEdit *Field : {Host_Edit, Port_Edit, Pass_Edit, URL_Edit})
         Field->installEventFilter(this);
 }
 
@@ -188,9 +236,9 @@ void TMain_Form::ArrangeControls()
     Grid->setColumnStretch(0, 1);
     Grid->setRowStretch(8, 1);
 
-    // The reply line keeps its size whatever it shows, and has room for a whole
-    // 16-character reply.
-    ServRep_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The reply line keeps its size whatever it shows: one line, as high as its
+    // caption beside it, and room for a whole 16-character reply.
+    ServRep_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ServRep_Label->setMinimumWidth(ServRep_Label->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
     Port_Edit->setMinimumWidth(Port_Edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
 
@@ -283,23 +331,27 @@ void TMain_Form::SendURL_ButClick(QObject *)
 
     ShowReply(QStringLiteral("No Reply!"));
     ApplySettings();
-    if (!URL_Edit->text().isEmpty()) {
-        m_sending = true;
-        TBusyCursor Busy;
-        QString Reply;
-        try {
-            Reply = Main_MsgClient->Post(URL_Edit->text());
-        } catch (...) {
-            m_sending = false;
-            // The user closed the window while the send waited: they have left.
-            if (m_closing)
-                return;
-            throw;
-        }
+    const QString Sent = URL_Edit->text();
+    if (Sent.isEmpty())
+        return;
+    m_sending = true;
+    TBusyCursor Busy;
+    QString Reply;
+    try {
+        Reply = Main_MsgClient->Post(Sent);
+    } catch (...) {
         m_sending = false;
-        ShowReply(Reply);
+        // The user closed the window while the send waited: they have left.
+        if (m_closing)
+            return;
+        throw;
     }
-    URL_Edit->clear();
+    m_sending = false;
+    ShowReply(Reply);
+    // The field stays usable during the wait: a URL typed or dropped there
+    // meanwhile was never sent, and stays for the next send.
+    if (URL_Edit->text() == Sent)
+        URL_Edit->clear();
 }
 
 void TMain_Form::TakeUrl(const QString &Url)
@@ -318,9 +370,10 @@ void TMain_Form::TakeUrl(const QString &Url)
 
 void TMain_Form::ShowReply(const QString &Text)
 {
-    ServRep_Label->setText(Text);
+    const QString Shown = ReplyLineText(Text);
+    ServRep_Label->setText(Shown);
     // Read out after the line's name, "Server Reply:".
-    ServRep_Label->setAccessibleDescription(Text);
+    ServRep_Label->setAccessibleDescription(Shown);
 }
 
 void TMain_Form::ApplySettings()
@@ -356,9 +409,12 @@ void TMain_Form::Main_MsgClientInvalidHost(bool &Handled)
 bool TMain_Form::DropUrl(QDropEvent *Event)
 {
     const QMimeData *Data = Event->mimeData();
-    if (!Data->hasUrls() || Data->urls().isEmpty())
+    if (!Data->hasUrls())
         return false;
-    URL_Edit->setText(Data->urls().constFirst().toString());
+    const QString Link = DroppedLink(*Data);
+    if (Link.isEmpty())
+        return false;
+    URL_Edit->setText(Link);
     URL_Edit->setFocus();
     Event->acceptProposedAction();
     return true;
@@ -375,8 +431,8 @@ void TMain_Form::dropEvent(QDropEvent *Event)
     DropUrl(Event);
 }
 
-// Host, port and password fields take dropped text as usual; a dragged URL
-// goes past them to the URL field.
+// The fields take dropped text as usual; a dragged link goes past them to
+// replace the URL field's text, the URL field's own drop included.
 bool TMain_Form::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove) {

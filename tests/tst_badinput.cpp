@@ -8,8 +8,10 @@
 #include "TestHome.h"
 #include "UMain_Form.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -184,16 +186,40 @@ void TestBadInput::badHosts()
 void TestBadInput::replyBytes_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("NUL bytes") << QByteArray("AB\0CD\0\0EFGHIJKLM", 16);
-    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\xc3(\xe2\x82OKOKOKOKOKOK", 16);
-    QTest::newRow("cut multi-byte character") << QByteArray("ACCEPTED 00000\xe6\x97", 16);
-    QTest::newRow("control characters") << QByteArray("\r\n\t\x1b[31mRED\x07\x08\x7f\x01", 16);
-    QTest::newRow("markup") << QByteArray("<img src=x.png/>", 16);
+    QTest::addColumn<QString>("shown");
+    auto AsDecoded = [](const QByteArray &Reply) { return QString::fromLocal8Bit(Reply); };
+    const QByteArray Invalid("\xff\xfe\xc3(\xe2\x82OKOKOKOKOKOK", 16);
+    const QByteArray Cut("ACCEPTED 00000\xe6\x97", 16);
+
+    // Every byte stays visible: C0 controls and DEL as their control pictures.
+    QTest::newRow("NUL bytes") << QByteArray("AB\0CD\0\0EFGHIJKLM", 16)
+                               << QStringLiteral("AB\u2400CD\u2400\u2400EFGHIJKLM");
+    QTest::newRow("control characters") << QByteArray("\r\n\t\x1b[31mRED\x07\x08\x7f\x01", 16)
+                                        << QStringLiteral("\u240d\u240a\u2409\u241b[31mRED\u2407\u2408\u2421\u2401\u2400");
+    QTest::newRow("line feeds") << QByteArray("OK\nQUEUED\n#00042") << QStringLiteral("OK\u240aQUEUED\u240a#00042");
+    // What would break the line or turn the text around shows as one mark.
+    QTest::newRow("C1 control") << QByteArray("NEXT\xc2\x85LINE\xc2\x9b" "31mX") << QStringLiteral("NEXT\ufffdLINE\ufffd31mX");
+    QTest::newRow("line and paragraph separators") << QByteArray("A\xe2\x80\xa8" "B\xe2\x80\xa9" "C1234567")
+                                                   << QStringLiteral("A\ufffdB\ufffdC1234567");
+    QTest::newRow("right-to-left override") << QByteArray("x\xe2\x80\xaegpj.exe12345")
+                                            << QStringLiteral("x\ufffdgpj.exe12345");
+    QTest::newRow("embeddings and isolates") << QByteArray("\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa6\xe2\x81\xa9" "abcd")
+                                             << QStringLiteral("\ufffd\ufffd\ufffd\ufffdabcd");
+    // Nothing else is touched.
+    QTest::newRow("invalid UTF-8") << Invalid << AsDecoded(Invalid);
+    QTest::newRow("cut multi-byte character") << Cut << AsDecoded(Cut);
+    QTest::newRow("markup") << QByteArray("<img src=x.png/>", 16) << QStringLiteral("<img src=x.png/>");
+    QTest::newRow("control pictures as sent") << QByteArray("\xe2\x90\x8a\xef\xbf\xbd" "0123456789")
+                                              << QStringLiteral("\u240a\ufffd0123456789");
 }
 
+// The reply line shows any reply on one line of fixed height, and the window
+// keeps its size.
 void TestBadInput::replyBytes()
 {
     QFETCH(QByteArray, reply);
+    QFETCH(QString, shown);
+    QCOMPARE(reply.size(), 16);
     TFakeService Service([&](TServiceConnection &Connection) {
         Connection.ReadFrames();
         Connection.Send(reply);
@@ -201,12 +227,25 @@ void TestBadInput::replyBytes()
     });
     m_form->Port_Edit->setText(QString::number(Service.Port()));
     m_form->URL_Edit->setText(QStringLiteral("http://example.org/"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QSize WindowSize = m_form->size();
+    const int LineHeight = m_form->ServRep_Label->height();
     TModalWatcher Watcher;
+
     m_form->SendURL_But->click();
     QCOMPARE(Watcher.Texts(), QStringList());
-    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLocal8Bit(reply));
-    QCOMPARE(m_form->ServRep_Label->textFormat(), Qt::PlainText);
     QCOMPARE(m_form->URL_Edit->text(), QString());
+    QCOMPARE(m_form->ServRep_Label->text(), shown);
+    QCOMPARE(m_form->ServRep_Label->textFormat(), Qt::PlainText);
+    QAccessibleInterface *Line = QAccessible::queryAccessibleInterface(m_form->ServRep_Label);
+    QVERIFY(Line);
+    QCOMPARE(Line->text(QAccessible::Description), shown);
+
+    // Let the layout catch up with the new text before measuring.
+    QTest::qWait(50);
+    m_form->layout()->activate();
+    QCOMPARE(m_form->size(), WindowSize);
+    QCOMPARE(m_form->ServRep_Label->height(), LineHeight);
     m_form->ServRep_Label->grab(); // it paints
 }
 

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +35,35 @@ TFakeService::TScript Replying(const QByteArray &Reply, int DelayMs = 0)
     };
 }
 
+// Drop data as another program hands it over: each format's bytes exactly as
+// sent. (A QMimeData filled in this process parses text/uri-list when it is set.)
+class TForeignDropData : public QMimeData
+{
+public:
+    TForeignDropData(const QByteArray &UriList, const QByteArray &Text)
+        : m_uriList(UriList)
+        , m_text(Text)
+    {
+    }
+
+    QStringList formats() const override { return {QStringLiteral("text/uri-list"), QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &Format) const override { return formats().contains(Format); }
+
+protected:
+    QVariant retrieveData(const QString &Format, QMetaType) const override
+    {
+        if (Format == QLatin1String("text/uri-list"))
+            return m_uriList;
+        if (Format == QLatin1String("text/plain"))
+            return m_text;
+        return QVariant();
+    }
+
+private:
+    QByteArray m_uriList;
+    QByteArray m_text;
+};
+
 } // namespace
 
 class TestMainForm : public QObject
@@ -47,6 +77,8 @@ private Q_SLOTS:
     void designValues();
     void tabOrderAndStartFocus();
     void sendShowsReplyAndClearsUrl();
+    void urlChangedDuringSendIsKept_data();
+    void urlChangedDuringSendIsKept();
     void keysOnFocusedButtonSend_data();
     void keysOnFocusedButtonSend();
     void emptyUrlSendsNothing();
@@ -67,9 +99,14 @@ private Q_SLOTS:
     void screenReaderNames();
     void droppedUrlLandsInUrlField_data();
     void droppedUrlLandsInUrlField();
+    void pastedOrDroppedTextKeepsOneLine_data();
+    void pastedOrDroppedTextKeepsOneLine();
 
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
+    // Drags Data over Target's centre and drops it there, as Qt's drag handling
+    // would; true when the drop was taken.
+    bool DropOn(QWidget *Target, const QMimeData &Data);
 
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
@@ -96,6 +133,26 @@ void TestMainForm::FillFields(quint16 Port, const QString &Url, const QString &P
     m_form->Port_Edit->setText(QString::number(Port));
     m_form->Pass_Edit->setText(Password);
     m_form->URL_Edit->setText(Url);
+}
+
+bool TestMainForm::DropOn(QWidget *Target, const QMimeData &Data)
+{
+    // Like Qt's own drag handling, the events go to the first widget up from the
+    // target that takes drops.
+    QWidget *Receiver = Target;
+    while (!Receiver->acceptDrops() && Receiver->parentWidget())
+        Receiver = Receiver->parentWidget();
+    const QPoint At = Target->mapTo(Receiver->window(), Target->rect().center())
+                      - Receiver->mapTo(Receiver->window(), QPoint());
+    QDragEnterEvent Enter(At, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Enter);
+    if (!Enter.isAccepted())
+        return false;
+    QDragMoveEvent Move(At, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Move);
+    QDropEvent Drop(QPointF(At), Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Receiver, &Drop);
+    return Drop.isAccepted();
 }
 
 void TestMainForm::designValues()
@@ -175,6 +232,50 @@ void TestMainForm::sendShowsReplyAndClearsUrl()
     QVERIFY(!m_form->Conn_CBox->isChecked());
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Requests().at(0), WireFrame("p\xc3\xa4ssword") + WireFrame(Url.toUtf8()));
+}
+
+void TestMainForm::urlChangedDuringSendIsKept_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("typed, and Send pressed") << false << "http://example.org/second";
+    QTest::newRow("link dropped") << true << "http://example.org/dropped";
+}
+
+// The reply comes late; what the user put into the URL field meanwhile was never
+// sent and must outlive the reply.
+void TestMainForm::urlChangedDuringSendIsKept()
+{
+    QFETCH(bool, drop);
+    QFETCH(QString, kept);
+    TFakeService Service(Replying(Reply16, 500));
+    FillFields(Service.Port(), QStringLiteral("http://example.org/first"));
+    TModalWatcher Watcher;
+    bool Changed = false;
+    QTimer::singleShot(100, m_form.get(), [&] {
+        QVERIFY(m_form->Sending());
+        if (drop) {
+            QMimeData Data;
+            Data.setData(QStringLiteral("text/uri-list"), kept.toLatin1() + "\r\n");
+            QVERIFY(DropOn(m_form->Label3, Data));
+        } else {
+            m_form->URL_Edit->setFocus();
+            m_form->URL_Edit->selectAll();
+            QTest::keyClicks(m_form->URL_Edit, kept);
+            QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton); // ignored while the first waits
+        }
+        Changed = m_form->URL_Edit->text() == kept;
+    });
+
+    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QVERIFY(Changed);
+    QCOMPARE(Watcher.Texts(), QStringList());
+    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
+    QCOMPARE(m_form->URL_Edit->text(), kept);
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0), WireFrame("pw") + WireFrame("http://example.org/first"));
+    QTest::qWait(50);
+    QCOMPARE(Service.Accepted(), 1);
 }
 
 void TestMainForm::keysOnFocusedButtonSend_data()
@@ -495,37 +596,40 @@ void TestMainForm::screenReaderNames()
 void TestMainForm::droppedUrlLandsInUrlField_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("on the window") << "Main_Form";
-    QTest::newRow("on a label") << "Label5";
-    QTest::newRow("on the host field") << "Host_Edit";
-    QTest::newRow("on the password field") << "Pass_Edit";
+    QTest::addColumn<QByteArray>("uriList");
+    QTest::addColumn<QString>("expected");
+    // As a browser drags a link: text/uri-list with the encoded link, and the
+    // same as plain text.
+    const QByteArray Escaped = "http://x/a%20b?r=%41\r\n";
+    const QString EscapedUrl = QStringLiteral("http://x/a%20b?r=%41");
+    for (const char *Target : {"Main_Form", "Label5", "Host_Edit", "Port_Edit", "Pass_Edit", "URL_Edit"})
+        QTest::addRow("on %s", Target) << Target << Escaped << EscapedUrl;
+    QTest::newRow("comment and two links") << "URL_Edit" << QByteArray("# from a list\r\nhttp://one/%41\r\nhttp://two/\r\n")
+                                           << "http://one/%41";
+    QTest::newRow("blanks and non-ASCII get encoded")
+        << "Main_Form" << QByteArray("http://x/a b/\xc3\xbc\r\n") << "http://x/a%20b/%C3%BC";
 }
 
+// One behaviour wherever the link lands: it replaces the URL field's text, and
+// the service gets the link exactly as it was dragged.
 void TestMainForm::droppedUrlLandsInUrlField()
 {
     QFETCH(QString, target);
+    QFETCH(QByteArray, uriList);
+    QFETCH(QString, expected);
     QWidget *Target = target == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(target);
     QVERIFY(Target);
     m_form->URL_Edit->setText(QStringLiteral("http://old.example/"));
     const QString HostBefore = m_form->Host_Edit->text();
+    const QString PortBefore = m_form->Port_Edit->text();
+    const QString PassBefore = m_form->Pass_Edit->text();
 
-    QMimeData Data;
-    Data.setUrls({QUrl(QStringLiteral("https://example.org/files/big.iso"))});
-    Data.setText(QStringLiteral("https://example.org/files/big.iso"));
-    const QPoint At = Target->rect().center();
-    // Like Qt's own drag handling, the event goes up to the first widget that takes drops.
-    QWidget *Receiver = Target;
-    while (!Receiver->acceptDrops() && Receiver->parentWidget())
-        Receiver = Receiver->parentWidget();
-    const QPoint ReceiverAt = Target->mapTo(Receiver->window(), At) - Receiver->mapTo(Receiver->window(), QPoint());
-    QDragEnterEvent EnterReceiver(ReceiverAt, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Receiver, &EnterReceiver);
-    QVERIFY(EnterReceiver.isAccepted());
-    QDropEvent Drop(QPointF(ReceiverAt), Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Receiver, &Drop);
-    QVERIFY(Drop.isAccepted());
-    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("https://example.org/files/big.iso"));
+    const TForeignDropData Data(uriList, uriList.split('\r').constFirst());
+    QVERIFY(DropOn(Target, Data));
+    QCOMPARE(m_form->URL_Edit->text(), expected);
     QCOMPARE(m_form->Host_Edit->text(), HostBefore);
+    QCOMPARE(m_form->Port_Edit->text(), PortBefore);
+    QCOMPARE(m_form->Pass_Edit->text(), PassBefore);
 
     // The URL field's own paste keeps working.
     m_form->URL_Edit->clear();
@@ -533,6 +637,76 @@ void TestMainForm::droppedUrlLandsInUrlField()
     m_form->URL_Edit->setFocus();
     m_form->URL_Edit->paste();
     QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("http://pasted.example/"));
+}
+
+void TestMainForm::pastedOrDroppedTextKeepsOneLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // "typed" is what the field held, all selected, before the paste or drop.
+    QTest::newRow("host, Ctrl+V, copied from a terminal") << "Host_Edit" << "Ctrl+V" << "files.lan\n" << "files.lan";
+    QTest::newRow("host, drop, CRLF lines") << "Host_Edit" << "drop" << "\r\nfiles.lan\r\nother\r\n" << "files.lan";
+    QTest::newRow("port, menu, CR only") << "Port_Edit" << "menu" << "55444\r55445" << "55444";
+    QTest::newRow("port, Shift+Insert, blank lines first") << "Port_Edit" << "Shift+Insert" << " \n\t\r\n55444" << "55444";
+    QTest::newRow("password, Ctrl+V, paragraph separator") << "Pass_Edit" << "Ctrl+V" << QStringLiteral("s3cret\u2029x") << "s3cret";
+    QTest::newRow("password, drop, line separator first") << "Pass_Edit" << "drop" << QStringLiteral("\u2028s3cret") << "s3cret";
+    QTest::newRow("URL, menu, trailing LF") << "URL_Edit" << "menu" << "http://example.org/a.zip\n" << "http://example.org/a.zip";
+    QTest::newRow("URL, drop, vertical tab and next line")
+        << "URL_Edit" << "drop" << QStringLiteral("\u000bhttp://a/\u0085http://b/") << "http://a/";
+    QTest::newRow("URL, Ctrl+V, one line untouched") << "URL_Edit" << "Ctrl+V" << " http://a/\tb " << " http://a/\tb ";
+    QTest::newRow("host, Ctrl+V, nothing but breaks keeps the field") << "Host_Edit" << "Ctrl+V" << "\r\n\n" << "typed";
+}
+
+// Text copied from a terminal or a document carries line breaks; a one-line field
+// takes its first line that holds anything, and never a line break.
+void TestMainForm::pastedOrDroppedTextKeepsOneLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    auto *Field = m_form->findChild<QLineEdit *>(field);
+    QVERIFY(Field);
+    Field->setText(QStringLiteral("typed"));
+    Field->setFocus();
+    Field->selectAll();
+    TModalWatcher Watcher;
+
+    if (way == QLatin1String("drop")) {
+        Field->clear();
+        QMimeData Data;
+        Data.setText(text);
+        QVERIFY(DropOn(Field, Data));
+    } else {
+        QApplication::clipboard()->setText(text);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(Field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent Event(QContextMenuEvent::Mouse, Field->rect().center(),
+                                    Field->mapToGlobal(Field->rect().center()));
+            QApplication::sendEvent(Field, &Event);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 2000);
+            auto *Menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *Paste = nullptr;
+            for (QAction *Action : Menu->actions()) {
+                if (Action->text().startsWith(QLatin1String("&Paste")))
+                    Paste = Action;
+            }
+            QVERIFY(Paste);
+            Paste->trigger();
+            Menu->close();
+        }
+    }
+    QCOMPARE(Field->text(), expected);
+
+    // Leaving the field stores it (host, port) without complaint.
+    QTest::keyClick(Field, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != Field);
+    QCOMPARE(Watcher.Texts(), QStringList());
 }
 
 QTEST_MAIN(TestMainForm)
