@@ -98,7 +98,7 @@ struct TSockTransport::TWaiter
 
 TSockTransport::TSockTransport(QObject *Owner)
     : QObject(Owner)
-    , m_resolver(std::make_shared<THostInfoResolver>())
+    , m_resolver(std::make_shared<TSystemResolver>())
 {
     m_timer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a time-out should not.
@@ -145,7 +145,7 @@ void TSockTransport::BeginDestroy()
 
 void TSockTransport::SetResolver(std::shared_ptr<TResolver> Resolver)
 {
-    m_resolver = Resolver ? std::move(Resolver) : std::make_shared<THostInfoResolver>();
+    m_resolver = Resolver ? std::move(Resolver) : std::make_shared<TSystemResolver>();
 }
 
 void TSockTransport::SetUncaughtErrorHandler(std::function<void(std::exception_ptr)> Handler)
