@@ -205,6 +205,7 @@ void TestSystemLookup::closingDuringHungLookupEndsAtOnce()
     const TChild Child = RunChild("close-during-lookup");
     QVERIFY2(Child.ExitCode == 0, Child.Errors.constData());
     QVERIFY2(Child.AfterClosingMs >= 0, Child.Output.constData());
+    qInfo("the program ended %lld ms after its window closed", Child.AfterClosingMs);
     // The lookup would hang for 30 s; the user asks for the end within 1 s.
     QVERIFY2(Child.AfterClosingMs < 2500, qPrintable(QString::number(Child.AfterClosingMs)));
 }
