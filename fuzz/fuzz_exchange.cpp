@@ -1,5 +1,6 @@
 // The frame encoder against a plain model, and the reply reader against any
-// bytes a peer may send, however it cuts them and however it ends.
+// bytes a peer may send, however it cuts them and however it ends: the whole
+// reply, or the failure that says how much of it came.
 #include "Errors.h"
 #include "FakeService.h"
 #include "MsgClient.h"
@@ -89,13 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Client.SetPort(Peer().Port());
     Client.SetTimeOut(2000);
     Client.SetFromName(Name);
+    const bool Whole = Reply.size() >= TMsgClient::ReplySize;
     try {
         const QString Got = Client.Post(Message);
-        if (Got != QString::fromLocal8Bit(Reply.left(TMsgClient::ReplySize)))
+        if (!Whole || Got != QString::fromLocal8Bit(Reply.left(TMsgClient::ReplySize)))
             std::abort();
     } catch (const ESockError &Error) {
-        // A peer that resets may end the exchange before the reply is whole.
-        if (!Reset || Error.Message() != QLatin1String("10054:Connection reset by peer"))
+        // A peer that resets may end the exchange before the reply is whole; one
+        // that closes early leaves it short, by exactly the bytes it did not send.
+        const QString Short = QStringLiteral("Incomplete Reply: %1 of 16 bytes").arg(Reply.size());
+        const bool AsExpected = Reset ? Error.Message() == QLatin1String("10054:Connection reset by peer")
+                                      : !Whole && Error.Message() == Short;
+        if (!AsExpected)
             std::abort();
     }
     return 0;

@@ -52,6 +52,10 @@ QString TMsgClient::Post(const QString &Message)
         if (OnMessageSent)
             OnMessageSent(this);
         Reply = Read(ReplySize);
+        // The service closed before its whole reply: whether it took the message
+        // is unknown, so the user must see a failure, not part of a reply.
+        if (Reply.size() < ReplySize)
+            throw ESockError(QStringLiteral("Incomplete Reply: %1 of %2 bytes").arg(Reply.size()).arg(ReplySize));
     } catch (...) {
         Disconnect();
         throw;

@@ -30,8 +30,8 @@ public:
     // Fired after both frames are written, before the reply is read.
     TNotifyEvent OnMessageSent;
 
-    // One complete exchange; returns the reply, empty when the service closed
-    // without answering. Raises ESockError, EAbortError or ERangeError.
+    // One complete exchange; returns the 16-byte reply. Raises ESockError (also
+    // when the service closes before the whole reply), EAbortError or ERangeError.
     QString Post(const QString &Message);
 
     // While connected, ends the waiting operation and closes the connection.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The name lookup the transport waits on. It is replaceable so that a lookup can
 // be made to fail, succeed or never answer without touching any network.
@@ -23,17 +24,28 @@ public:
     virtual void Stop(int Id) = 0;
 };
 
-// The system's resolver, through QHostInfo's asynchronous lookup.
-class THostInfoResolver : public TResolver
+// The system's resolver: each lookup runs getaddrinfo in a detached thread of
+// its own. A stopped lookup is forgotten at once and its thread frees what it
+// holds when the system call returns; no one ever waits for that, so the
+// program can end while a lookup still hangs.
+class TSystemResolver : public TResolver
 {
 public:
-    THostInfoResolver();
-    ~THostInfoResolver() override;
+    TSystemResolver();
+    ~TSystemResolver() override;
+    TSystemResolver(const TSystemResolver &) = delete;
+    TSystemResolver &operator=(const TSystemResolver &) = delete;
 
     int Start(const QString &Name, TDone Done) override;
     void Stop(int Id) override;
 
+    // Lookups of every instance whose system call has not returned yet,
+    // stopped ones included.
+    static int Running();
+
 private:
+    struct TMailbox;
     class TReceiver;
+    std::shared_ptr<TMailbox> m_mailbox;
     TReceiver *m_receiver;
 };

@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -95,7 +98,7 @@ struct TSockTransport::TWaiter
 
 TSockTransport::TSockTransport(QObject *Owner)
     : QObject(Owner)
-    , m_resolver(std::make_shared<THostInfoResolver>())
+    , m_resolver(std::make_shared<TSystemResolver>())
 {
     m_timer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a time-out should not.
@@ -142,7 +145,7 @@ void TSockTransport::BeginDestroy()
 
 void TSockTransport::SetResolver(std::shared_ptr<TResolver> Resolver)
 {
-    m_resolver = Resolver ? std::move(Resolver) : std::make_shared<THostInfoResolver>();
+    m_resolver = Resolver ? std::move(Resolver) : std::make_shared<TSystemResolver>();
 }
 
 void TSockTransport::SetUncaughtErrorHandler(std::function<void(std::exception_ptr)> Handler)
@@ -184,8 +187,30 @@ void TSockTransport::RaiseSocketError(int Errno) const
 }
 
 template <typename TPredicate>
-void TSockTransport::WaitFor(TPredicate Done)
+void TSockTransport::WaitFor(TWaitKind Kind, TPredicate Done, int ReadMissing, const bool *LookupAnswered)
 {
+    // A handler may start another operation inside this wait; what this one
+    // waits for holds again once that has returned.
+    const TWaitKind OuterKind = m_waitKind;
+    const int OuterReadMissing = m_readMissing;
+    const bool *const OuterLookupAnswered = m_lookupAnswered;
+    struct TRestore
+    {
+        TSockTransport &Transport;
+        TWaitKind Kind;
+        int ReadMissing;
+        const bool *LookupAnswered;
+        ~TRestore()
+        {
+            Transport.m_waitKind = Kind;
+            Transport.m_readMissing = ReadMissing;
+            Transport.m_lookupAnswered = LookupAnswered;
+        }
+    } Restore{*this, OuterKind, OuterReadMissing, OuterLookupAnswered};
+    m_waitKind = Kind;
+    m_readMissing = ReadMissing;
+    m_lookupAnswered = LookupAnswered;
+
     while (!m_pendingError && !Done()) {
         TWaiter Waiter;
         m_waiters.push_back(&Waiter);
@@ -252,8 +277,52 @@ void TSockTransport::UpdateReadNotifier()
         m_readNotifier->setEnabled(m_connected && (m_reading || (m_operations == 0 && !m_unreadData)));
 }
 
+namespace {
+
+// The system reads an IPv4 address in more forms than four plain decimal numbers:
+// "127.1", "10.0.1", "0x7f.0.0.1", one 32-bit number, and parts with a leading
+// zero as octal ("010" is 8). A slip of the finger would send the password to
+// another machine, so such a host is refused rather than read.
+bool IsOtherNumericForm(const QByteArray &Host)
+{
+    in_addr Address{};
+    return ::inet_aton(Host.constData(), &Address) != 0 && ::inet_pton(AF_INET, Host.constData(), &Address) != 1;
+}
+
+bool BreaksLine(QChar Char)
+{
+    switch (Char.unicode()) {
+    case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Before any lookup, so that no form of a number reaches the resolver, which
+// would read it the same way. A NUL or a line break would cut the name on its
+// way to the system: refused, never cut.
+void TSockTransport::CheckHost() const
+{
+    bool Refused = false;
+    for (QChar Char : m_host)
+        Refused = Refused || Char.isNull() || BreaksLine(Char);
+    if (!Refused) {
+        const QString Trimmed = m_host.trimmed();
+        // Full-width digits and dots become plain ones on their way to the system.
+        Refused = IsOtherNumericForm(Trimmed.toUtf8()) || IsOtherNumericForm(QUrl::toAce(Trimmed));
+    }
+    if (Refused)
+        throw ESockError(
+            QStringLiteral("Invalid host address \"%1\": write it as four decimal numbers without leading zeros")
+                .arg(m_host));
+}
+
 bool TSockTransport::ResolveHost(quint32 &Address)
 {
+    CheckHost();
     in_addr Literal{};
     const QByteArray Latin1 = m_host.toLatin1();
     if (QString::fromLatin1(Latin1) == m_host && ::inet_pton(AF_INET, Latin1.constData(), &Literal) == 1) {
@@ -273,7 +342,7 @@ bool TSockTransport::ResolveHost(quint32 &Address)
     try {
         TTimeOutRun TimeOut(*this);
         TimeOut.Arm();
-        WaitFor([&] { return Answered || m_timedOut || m_canceled; });
+        WaitFor(TWaitKind::Lookup, [&] { return Answered || m_timedOut || m_canceled; }, 0, &Answered);
     } catch (...) {
         if (!Answered)
             Resolver->Stop(Id);
@@ -371,7 +440,7 @@ void TSockTransport::Connect()
     {
         TTimeOutRun TimeOut(*this);
         TimeOut.Arm();
-        WaitFor([this] { return !m_connecting || m_timedOut || m_canceled; });
+        WaitFor(TWaitKind::Connect, [this] { return !m_connecting || m_timedOut || m_canceled; });
     }
     // A connect still under way leaves its socket unfit for another attempt: the
     // next Connect replaces it.
@@ -438,9 +507,46 @@ void TSockTransport::OnReadable()
     FireGuarded([this] { Disconnect(); });
 }
 
+// What a wait is for may have come in time while the wait could not resume:
+// another handler's nested event loop (a message box) runs above it. Ending the
+// operation then would throw away a reply the service has already sent.
+bool TSockTransport::WaitCanCompleteNow()
+{
+    switch (m_waitKind) {
+    case TWaitKind::Lookup:
+        return m_lookupAnswered && *m_lookupAnswered;
+    case TWaitKind::Connect:
+        if (m_connecting && m_fd >= 0) {
+            // Finished in the kernel but not yet taken: take it now, as the
+            // notifier would have (its SO_ERROR says how it ended).
+            pollfd Poll{m_fd, POLLOUT, 0};
+            if (::poll(&Poll, 1, 0) == 1)
+                OnWritable();
+        }
+        // Only a connect that succeeded outlives the time-out.
+        return m_connected;
+    case TWaitKind::Read: {
+        if (m_fd < 0)
+            return false;
+        int Waiting = 0;
+        if (::ioctl(m_fd, FIONREAD, &Waiting) == 0 && Waiting >= m_readMissing)
+            return true;
+        // A peer that has closed or reset ends the read at once, with what came.
+        pollfd Poll{m_fd, POLLRDHUP, 0};
+        return ::poll(&Poll, 1, 0) == 1 && (Poll.revents & (POLLRDHUP | POLLHUP | POLLERR));
+    }
+    case TWaitKind::None:
+    case TWaitKind::Write:
+        break;
+    }
+    return false;
+}
+
 void TSockTransport::OnTimer()
 {
     m_timer.stop();
+    if (WaitCanCompleteNow())
+        return;
     m_timedOut = true;
     FireGuarded([this] { Abort(); });
     Wake();
@@ -458,7 +564,7 @@ void TSockTransport::Write(QByteArrayView Data)
     qsizetype Sent = 0;
     try {
         TTimeOutRun TimeOut(*this);
-        while (!m_canceled && Sent < Data.size()) {
+        while (!m_canceled && !m_timedOut && Sent < Data.size()) {
             if (Generation != m_socketGeneration)
                 throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
             const ssize_t Took = ::send(m_fd, Data.data() + Sent,
@@ -476,14 +582,23 @@ void TSockTransport::Write(QByteArrayView Data)
             // The peer is not taking data: wait for room without spinning.
             m_writeNotifier->setEnabled(true);
             TimeOut.Arm();
-            WaitFor([&] {
-                return !m_writeNotifier->isEnabled() || m_canceled || Generation != m_socketGeneration;
+            WaitFor(TWaitKind::Write, [&] {
+                return !m_writeNotifier->isEnabled() || m_canceled || m_timedOut
+                    || Generation != m_socketGeneration;
             });
         }
     } catch (...) {
         if (Generation == m_socketGeneration)
             m_writeNotifier->setEnabled(false);
         throw;
+    }
+    if (Generation == m_socketGeneration)
+        m_writeNotifier->setEnabled(false);
+    // Tested first: the time-out ends a message client's wait through a cancel,
+    // and the user must not read a time-out as something they did.
+    if (m_timedOut) {
+        m_canceled = false;
+        throw ESockError(QStringLiteral("Send Timed out"));
     }
     if (m_canceled) {
         m_canceled = false;
@@ -523,10 +638,13 @@ QByteArray TSockTransport::Read(int Count)
             } else {
                 m_readNotifier->setEnabled(true);
                 TimeOut.Arm();
-                WaitFor([&] {
-                    return !m_readNotifier->isEnabled() || m_canceled || m_timedOut
-                        || Generation != m_socketGeneration;
-                });
+                WaitFor(
+                    TWaitKind::Read,
+                    [&] {
+                        return !m_readNotifier->isEnabled() || m_canceled || m_timedOut
+                            || Generation != m_socketGeneration;
+                    },
+                    int(Count - Received.size()));
             }
         }
     } catch (...) {

@@ -44,7 +44,9 @@ public:
     int Port() const { return m_port; }
     void SetPort(int Value) { m_port = Value; }
     // Milliseconds allowed for the lookup, the connect, a write and the reply,
-    // each on its own; 0 waits without limit.
+    // each on its own; 0 waits without limit. A wait whose event has come in time
+    // is not ended by it, even when another handler's nested event loop keeps it
+    // from resuming until later.
     int TimeOut() const { return m_timeOut; }
     void SetTimeOut(int Value) { m_timeOut = Value; }
     // Status texts of this level or below go to OnStatus (1, 4 and 8 are used).
@@ -65,7 +67,8 @@ public:
 
     virtual void Connect();
     virtual void Disconnect();
-    // Sends every byte of Data (at most 65535), or raises.
+    // Sends every byte of Data (at most 65535), or raises ("Send Timed out" when
+    // the time-out ends the wait for room, EAbortError on Cancel).
     void Write(QByteArrayView Data);
     // Returns Count bytes once they have arrived, or what arrived before the peer
     // closed the connection, or raises.
@@ -102,12 +105,19 @@ protected:
 private:
     struct TWaiter;
     class TTimeOutRun;
+    // What the innermost waiting operation waits for.
+    enum class TWaitKind { None, Lookup, Connect, Write, Read };
 
     void CreateSocket();
     void CloseSocket();
+    void CheckHost() const;
     bool ResolveHost(quint32 &Address);
     [[noreturn]] void RaiseSocketError(int Errno) const;
-    template <typename TPredicate> void WaitFor(TPredicate Done);
+    // ReadMissing and LookupAnswered tell the time-out whether a Read or a
+    // lookup could finish at once.
+    template <typename TPredicate>
+    void WaitFor(TWaitKind Kind, TPredicate Done, int ReadMissing = 0, const bool *LookupAnswered = nullptr);
+    bool WaitCanCompleteNow();
     void Wake();
     void StartTimer();
     void StopTimer();
@@ -135,6 +145,9 @@ private:
     bool m_canceled = false;
     bool m_timedOut = false;
     bool m_destroying = false;
+    TWaitKind m_waitKind = TWaitKind::None;
+    int m_readMissing = 0; // bytes the waiting Read still needs
+    const bool *m_lookupAnswered = nullptr; // of the waiting lookup
 
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;

@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,6 +27,7 @@ enum class TFault {
     Refused,
     CloseAtOnce,
     CloseAfterFirstFrame,
+    ShortReplyThenClose,
     ResetBeforeReply,
     ResetDuringReply,
     ResetAfterReply,
@@ -34,6 +37,7 @@ enum class TFault {
     NeverReplies,
     StopsReading,
     SlowClose,
+    ReplyUnderNestedLoop,
 };
 
 TFakeService::TScript Script(TFault Fault)
@@ -47,6 +51,11 @@ TFakeService::TScript Script(TFault Fault)
             break;
         case TFault::CloseAfterFirstFrame:
             Connection.ReadExactly(6);
+            Connection.Close();
+            break;
+        case TFault::ShortReplyThenClose:
+            Connection.ReadExactly(Request.size());
+            Connection.Send("SHORT");
             Connection.Close();
             break;
         case TFault::ResetBeforeReply:
@@ -90,6 +99,12 @@ TFakeService::TScript Script(TFault Fault)
             Connection.ReadExactly(Request.size());
             Connection.Send(Reply16);
             Connection.Pause(2000);
+            break;
+        case TFault::ReplyUnderNestedLoop:
+            Connection.ReadExactly(Request.size());
+            Connection.Pause(2400);
+            Connection.Send(Reply16);
+            Connection.WaitForClientClose();
             break;
         }
     };
@@ -141,11 +156,14 @@ void TestFaults::faultMatrix_data()
     const TOutcome Reset{QStringLiteral("10054:Connection reset by peer."), QString()};
     // A service that closes without reading turns the request into a reset; the
     // client sees the close or the reset first, as the packets fall.
-    const QList<TOutcome> CloseOrReset = {{QString(), QString()}, Reset};
+    const QList<TOutcome> CloseOrReset = {{QStringLiteral("Incomplete Reply: 0 of 16 bytes."), QString()}, Reset};
 
     QTest::newRow("refused") << TFault::Refused << QList<TOutcome>{{QStringLiteral("Connection Failed."), {}}} << 1500;
     QTest::newRow("accepted and closed at once") << TFault::CloseAtOnce << CloseOrReset << 1500;
     QTest::newRow("closed after the first frame") << TFault::CloseAfterFirstFrame << CloseOrReset << 1500;
+    QTest::newRow("short reply, then closed")
+        << TFault::ShortReplyThenClose << QList<TOutcome>{{QStringLiteral("Incomplete Reply: 5 of 16 bytes."), {}}}
+        << 1500;
     QTest::newRow("reset before the reply") << TFault::ResetBeforeReply << QList<TOutcome>{Reset} << 1500;
     QTest::newRow("reset during the reply") << TFault::ResetDuringReply << QList<TOutcome>{Reset} << 1500;
     QTest::newRow("reset after the reply") << TFault::ResetAfterReply << QList<TOutcome>{Success} << 1500;
@@ -155,12 +173,15 @@ void TestFaults::faultMatrix_data()
     QTest::newRow("1 MiB of reply") << TFault::HugeReply << QList<TOutcome>{Success} << 1500;
     QTest::newRow("never replies") << TFault::NeverReplies << QList<TOutcome>{{QStringLiteral("Reply Timed out."), {}}}
                                    << 4500;
-    // Whether the kernel's buffers on both ends take the whole frame decides
-    // which of the two waits the time-out ends.
+    // The service's small buffers and segments leave the frame's write waiting;
+    // the time-out ends it as a time-out, not as a cancel.
     QTest::newRow("stops reading during a large frame")
-        << TFault::StopsReading
-        << QList<TOutcome>{{QStringLiteral("Socket send aborted."), {}}, {QStringLiteral("Reply Timed out."), {}}} << 4500;
+        << TFault::StopsReading << QList<TOutcome>{{QStringLiteral("Send Timed out."), {}}} << 4500;
     QTest::newRow("slow close after the reply") << TFault::SlowClose << QList<TOutcome>{Success} << 1000;
+    // Another handler's message box is open from before the reply until after
+    // the time-out: the reply came in time and is what the user sees.
+    QTest::newRow("reply in time under another handler's box")
+        << TFault::ReplyUnderNestedLoop << QList<TOutcome>{Success} << 4500;
 }
 
 void TestFaults::faultMatrix()
@@ -185,6 +206,13 @@ void TestFaults::faultMatrix()
     Form.URL_Edit->setText(SentUrl);
 
     TModalWatcher Watcher;
+    if (fault == TFault::ReplyUnderNestedLoop) {
+        QTimer::singleShot(500, &Form, [] {
+            QEventLoop Box;
+            QTimer::singleShot(2700, &Box, &QEventLoop::quit);
+            Box.exec();
+        });
+    }
     QElapsedTimer Clock;
     Clock.start();
     Form.SendURL_But->click();

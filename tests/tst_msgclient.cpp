@@ -5,6 +5,7 @@
 #include "SockErrors.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -42,7 +43,17 @@ TOutcome ConnectCatching(TMsgClient &Client)
 }
 
 // How the fake service answers, after reading the request.
-enum class TAnswer { Reply, ReplyLonger, Trickle, ShortThenClose, CloseSilently, ResetAfterRequest, ResetMidReply, Never };
+enum class TAnswer {
+    Reply,
+    ReplyLonger,
+    Trickle,
+    ShortThenClose,
+    FifteenThenClose,
+    CloseSilently,
+    ResetAfterRequest,
+    ResetMidReply,
+    Never
+};
 
 TFakeService::TScript Answering(TAnswer Answer, int RequestSize)
 {
@@ -63,6 +74,10 @@ TFakeService::TScript Answering(TAnswer Answer, int RequestSize)
             break;
         case TAnswer::ShortThenClose:
             Connection.Send("SHORT");
+            Connection.Close();
+            break;
+        case TAnswer::FifteenThenClose:
+            Connection.Send(Reply16.left(15));
             Connection.Close();
             break;
         case TAnswer::CloseSilently:
@@ -128,7 +143,13 @@ private Q_SLOTS:
     void peerCloseWhileIdleDisconnects();
     void alreadyConnected();
     void abortDuringReplyWait();
-    void stalledWriteEndsByTimeOutWithoutSpinning();
+    void stalledWrite_data();
+    void stalledWrite();
+    void waitThatEndedInTimeSurvivesNestedLoop_data();
+    void waitThatEndedInTimeSurvivesNestedLoop();
+    void readReturnsWhatArrivedBeforeClose();
+    void numericHostOtherThanDottedQuadIsRefused_data();
+    void numericHostOtherThanDottedQuadIsRefused();
     void timerKeepsFiringDuringReplyWait();
     void replyWaitWithoutTimeOutIsUnbounded();
     void errorInConnectHandlerReachesCaller();
@@ -230,8 +251,12 @@ void TestMsgClient::exchange_data()
                                << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
     QTest::newRow("reply longer than 16") << "pw" << Url << TAnswer::ReplyLonger << QString::fromLatin1(Reply16) << "";
     QTest::newRow("reply trickled") << "pw" << Url << TAnswer::Trickle << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("short reply then close") << "pw" << Url << TAnswer::ShortThenClose << "SHORT" << "";
-    QTest::newRow("close without data") << "pw" << Url << TAnswer::CloseSilently << "" << "";
+    QTest::newRow("short reply then close") << "pw" << Url << TAnswer::ShortThenClose << ""
+                                            << "Incomplete Reply: 5 of 16 bytes";
+    QTest::newRow("15 bytes then close") << "pw" << Url << TAnswer::FifteenThenClose << ""
+                                         << "Incomplete Reply: 15 of 16 bytes";
+    QTest::newRow("close without data") << "pw" << Url << TAnswer::CloseSilently << ""
+                                        << "Incomplete Reply: 0 of 16 bytes";
     QTest::newRow("reset after request") << "pw" << Url << TAnswer::ResetAfterRequest << ""
                                          << "10054:Connection reset by peer";
     QTest::newRow("reset mid reply") << "pw" << Url << TAnswer::ResetMidReply << ""
@@ -557,13 +582,39 @@ void TestMsgClient::abortDuringReplyWait()
     QVERIFY(!Client->Connected());
 }
 
-void TestMsgClient::stalledWriteEndsByTimeOutWithoutSpinning()
+void TestMsgClient::stalledWrite_data()
 {
-    // The service takes the connection and never reads: a large frame fills the
+    QTest::addColumn<bool>("plainTransport");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("errorClass");
+    QTest::newRow("message client, time-out") << false << false << "Send Timed out" << "ESockError";
+    QTest::newRow("plain transport, time-out") << true << false << "Send Timed out" << "ESockError";
+    QTest::newRow("message client, cancel") << false << true << "Socket send aborted" << "EAbortError";
+    QTest::newRow("plain transport, cancel") << true << true << "Socket send aborted" << "EAbortError";
+}
+
+void TestMsgClient::stalledWrite()
+{
+    QFETCH(bool, plainTransport);
+    QFETCH(bool, cancel);
+    QFETCH(QString, error);
+    QFETCH(QString, errorClass);
+
+    // The service takes the connection and never reads: large frames fill the
     // small buffers and the write has to wait.
     TFakeService Service([](TServiceConnection &Connection) { Connection.Pause(3000); },
                          2048);
-    auto Client = MakeClient(Service.Port(), 300);
+    std::unique_ptr<TSockTransport> Transport;
+    if (plainTransport)
+        Transport = std::make_unique<TSockTransport>();
+    else
+        Transport = std::make_unique<TMsgClient>();
+    Transport->SetHost(QStringLiteral("127.0.0.1"));
+    Transport->SetPort(Service.Port());
+    Transport->SetTimeOut(cancel ? 0 : 300);
+    if (cancel)
+        QTimer::singleShot(300, Transport.get(), [&] { Transport->Cancel(); });
     int Ticks = 0;
     QTimer Ticker;
     QObject::connect(&Ticker, &QTimer::timeout, [&] { ++Ticks; });
@@ -573,20 +624,146 @@ void TestMsgClient::stalledWriteEndsByTimeOutWithoutSpinning()
     const std::clock_t CpuBefore = std::clock();
     // Many frames in a row, as one exchange cannot exceed 65535 bytes a frame.
     TOutcome Outcome;
-    Client->Connect();
+    Transport->Connect();
     try {
         for (int Frame = 0; Frame < 100; ++Frame)
-            Client->Write(QByteArray(65535, 'u'));
+            Transport->Write(QByteArray(65535, 'u'));
     } catch (const Exception &Error) {
         Outcome = {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
     }
     const double CpuMs = 1000.0 * double(std::clock() - CpuBefore) / CLOCKS_PER_SEC;
-    QCOMPARE(Outcome.Error, QStringLiteral("Socket send aborted"));
-    QCOMPARE(Outcome.ErrorClass, QStringLiteral("EAbortError"));
+    QCOMPARE(Outcome.Error, error);
+    QCOMPARE(Outcome.ErrorClass, errorClass);
     QVERIFY(Clock.elapsed() < 3000);
     QVERIFY2(Ticks >= 10, qPrintable(QString::number(Ticks)));
     // Only a gross spin is caught here; timing itself is the benchmarks' business.
     QVERIFY2(CpuMs < 0.5 * double(Clock.elapsed()), qPrintable(QString::number(CpuMs)));
+}
+
+// Another handler runs a nested event loop (a message box, say) from before the
+// time-out until after it. What the send waited for arrives in time, but the
+// wait itself only resumes when that loop ends: it must still count.
+void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("lookup") << "lookup";
+    QTest::newRow("connect") << "connect";
+    QTest::newRow("reply") << "reply";
+}
+
+void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
+{
+    QFETCH(QString, stage);
+
+    TFakeService Service([stage](TServiceConnection &Connection) {
+        Connection.ReadExactly(9);
+        if (stage == QLatin1String("reply"))
+            Connection.Pause(200);
+        Connection.Send(Reply16);
+        Connection.WaitForClientClose(3000);
+    });
+    TBlackholeListener Blackhole;
+    const bool ConnectStage = stage == QLatin1String("connect");
+    if (ConnectStage && !Blackhole.Ready())
+        QSKIP("could not fill a loopback accept queue");
+
+    // A connect left pending by a full accept queue completes when its SYN is
+    // sent again, about a second later.
+    auto Client = MakeClient(ConnectStage ? Blackhole.Port() : Service.Port(), ConnectStage ? 1600 : 400);
+    if (stage == QLatin1String("lookup")) {
+        Client->SetHost(QStringLiteral("service.test"));
+        Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
+                                                            QList<QHostAddress>{QHostAddress::LocalHost}, 200));
+    }
+    const int NestedMs = ConnectStage ? 2300 : 900;
+    bool NestedRan = false;
+    QTimer::singleShot(50, Client.get(), [&] {
+        if (ConnectStage)
+            QTimer::singleShot(50, Client.get(), [&] { Blackhole.Open(); });
+        QEventLoop Nested;
+        QTimer::singleShot(NestedMs, &Nested, &QEventLoop::quit);
+        Nested.exec();
+        NestedRan = true;
+    });
+
+    if (ConnectStage) {
+        QCOMPARE(ConnectCatching(*Client).Error, QString());
+        QVERIFY(NestedRan);
+        QVERIFY(Client->Connected());
+        return;
+    }
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcde"));
+    QVERIFY(NestedRan);
+    QCOMPARE(Outcome.Error, QString());
+    QCOMPARE(Outcome.Reply, QString::fromLatin1(Reply16));
+}
+
+// Short replies are the message client's failure; the transport hands on what came.
+void TestMsgClient::readReturnsWhatArrivedBeforeClose()
+{
+    TFakeService Service([](TServiceConnection &Connection) {
+        Connection.ReadExactly(4);
+        Connection.Send("SHORT");
+        Connection.Close();
+    });
+    TSockTransport Transport;
+    Transport.SetHost(QStringLiteral("127.0.0.1"));
+    Transport.SetPort(Service.Port());
+    Transport.SetTimeOut(2000);
+    Transport.Connect();
+    Transport.Write("ping");
+    QCOMPARE(Transport.Read(16), QByteArray("SHORT"));
+}
+
+void TestMsgClient::numericHostOtherThanDottedQuadIsRefused_data()
+{
+    QTest::addColumn<QString>("host");
+    // Each of these is read by the system as some IPv4 address other than the
+    // one a reader would take it for, or is cut short on its way there.
+    QTest::newRow("leading zero") << "127.0.0.010";
+    QTest::newRow("leading zeros, private") << "192.168.001.010";
+    QTest::newRow("three parts") << "10.0.1";
+    QTest::newRow("two parts") << "127.1";
+    QTest::newRow("typo with three parts") << "192.168.11";
+    QTest::newRow("hexadecimal part") << "0x7f.0.0.1";
+    QTest::newRow("hexadecimal last part") << "1.2.3.0x4";
+    QTest::newRow("one decimal number") << "2130706433";
+    QTest::newRow("one octal number") << "017700000001";
+    QTest::newRow("full-width digits") << QStringLiteral("\uff11\uff12\uff17\uff0e\uff11");
+    QTest::newRow("surrounded by blanks") << " 127.1 ";
+    QTest::newRow("trailing text after a blank") << "127.0.0.1 x";
+    QTest::newRow("line feed") << "127.0.0.1\n";
+    QTest::newRow("carriage return") << "127.0.0.1\r";
+    QTest::newRow("line feed after a name") << "files.lan\n";
+    QTest::newRow("NUL") << QString::fromLatin1("127.0.0.1\0.example", 18);
+    QTest::newRow("NUL after a name") << QString::fromLatin1("files.lan\0x", 11);
+}
+
+void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
+{
+    QFETCH(QString, host);
+    TFakeService Service(Answering(TAnswer::Reply, 9));
+    auto Client = MakeClient(Service.Port());
+    Client->SetHost(host);
+    // Would the host reach a lookup, it would lead to the service.
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost});
+    Client->SetResolver(Resolver);
+    int InvalidHost = 0;
+    Client->OnInvalidHost = [&](bool &) { ++InvalidHost; };
+
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcde"));
+    QCOMPARE(Outcome.Error, QStringLiteral("Invalid host address \"%1\": write it as four decimal numbers without "
+                                           "leading zeros").arg(host));
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
+    QCOMPARE(Resolver->Names, QStringList());
+    QCOMPARE(InvalidHost, 0);
+    QVERIFY(!Client->Connected());
+    QCOMPARE(Service.Accepted(), 0);
+
+    // The plain dotted form still goes straight to its address.
+    Client->SetHost(QStringLiteral("127.0.0.1"));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(Resolver->Names, QStringList());
 }
 
 void TestMsgClient::timerKeepsFiringDuringReplyWait()

@@ -117,8 +117,8 @@ void TestSoak::tenThousandSends()
         } else {
             switch (Turns[Connections++ % TurnCount]) {
             case TTurn::Reply: Reply = QString::fromLatin1(Reply16); break;
-            case TTurn::CloseSilently: Reply = QString(); break;
-            case TTurn::ShortThenClose: Reply = QStringLiteral("SHORT"); break;
+            case TTurn::CloseSilently: Error = QStringLiteral("Incomplete Reply: 0 of 16 bytes."); break;
+            case TTurn::ShortThenClose: Error = QStringLiteral("Incomplete Reply: 5 of 16 bytes."); break;
             case TTurn::Reset: Error = QStringLiteral("10054:Connection reset by peer."); break;
             }
         }

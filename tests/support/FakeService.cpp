@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,8 +27,14 @@ int ListenOnLoopback(int Backlog, quint16 &Port, int ReceiveBuffer = 0, quint16 
     const int One = 1;
     ::setsockopt(Fd, SOL_SOCKET, SO_REUSEADDR, &One, sizeof One);
     // Set before listening, so that the window the client sees is small from the start.
-    if (ReceiveBuffer > 0)
+    if (ReceiveBuffer > 0) {
         ::setsockopt(Fd, SOL_SOCKET, SO_RCVBUF, &ReceiveBuffer, sizeof ReceiveBuffer);
+        // Small segments keep the client's send buffer small too: over loopback's
+        // 64 KiB segments the kernel would take a whole large frame and leave
+        // nothing to wait for.
+        const int Segment = 536;
+        ::setsockopt(Fd, IPPROTO_TCP, TCP_MAXSEG, &Segment, sizeof Segment);
+    }
     sockaddr_in Address{};
     Address.sin_family = AF_INET;
     Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -216,6 +223,23 @@ TBlackholeListener::TBlackholeListener()
         if (::poll(&Poll, 1, 200) == 0)
             m_ready = true;
     }
+}
+
+void TBlackholeListener::Open()
+{
+    if (!m_ready)
+        return;
+    // The last filler is pending itself; gone, it cannot take the room first.
+    ::close(m_fillers.back());
+    m_fillers.pop_back();
+    pollfd Poll{m_listenFd, POLLIN, 0};
+    while (::poll(&Poll, 1, 0) == 1) {
+        const int Fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (Fd < 0)
+            break;
+        m_fillers.push_back(Fd);
+    }
+    m_ready = false;
 }
 
 TBlackholeListener::~TBlackholeListener()

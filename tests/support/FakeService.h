@@ -91,6 +91,9 @@ public:
 
     quint16 Port() const { return m_port; }
     bool Ready() const { return m_ready; }
+    // Makes room in the accept queue: a connect left pending completes when it
+    // next sends its SYN, about a second after its first.
+    void Open();
 
 private:
     int m_listenFd = -1;
