@@ -3,7 +3,6 @@
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "SingleInstance.h"
-#include "SockTransport.h"
 #include "UMain_Form.h"
 
 #include <QApplication>
@@ -129,14 +128,6 @@ int RunApplication(QApplication &Application, const TFormFactory &MakeForm, cons
     Application.setApplicationDisplayName(ApplicationTitle);
     // Lets the desktop match the window to its menu entry and icon.
     Application.setDesktopFileName(QStringLiteral("remote-varnello-client"));
-    // A handler the socket layer fires on its own, outside any send, reports here.
-    TSockTransport::SetUncaughtErrorHandler([](std::exception_ptr Error) {
-        try {
-            std::rethrow_exception(Error);
-        } catch (...) {
-            ShowCurrentError();
-        }
-    });
 
     std::unique_ptr<TMain_Form> Form;
     try {

@@ -265,6 +265,11 @@ void TMain_Form::WireEvents()
     Main_MsgClient->OnDisconnect = [this](QObject *Sender) { Main_MsgClientDisconnect(Sender); };
     Main_MsgClient->OnConnect = [this](QObject *Sender) { Main_MsgClientConnect(Sender); };
     Main_MsgClient->OnInvalidHost = [this](bool &Handled) { Main_MsgClientInvalidHost(Handled); };
+    // A handler the client fires on its own, outside any send (the service
+    // closing an idle connection), reports here like any other.
+    Main_MsgClient->OnUncaughtError = [](QObject *, std::exception_ptr Error) {
+        RunHandler([&Error] { std::rethrow_exception(Error); });
+    };
 }
 
 void TMain_Form::FormCreate(QObject *)

@@ -11,11 +11,6 @@ TMsgClient::TMsgClient(QObject *Owner)
     SetPort(DefaultPort);
 }
 
-TMsgClient::~TMsgClient()
-{
-    BeginDestroy();
-}
-
 QByteArrayView TMsgClient::EncodeFrame(QStringView Text, QByteArray &Buffer)
 {
     // Every character takes at least one byte, so a longer text cannot fit a

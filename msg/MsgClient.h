@@ -18,10 +18,9 @@ class TMsgClient : public TSockTransport
 public:
     static constexpr int DefaultPort = 6711;
     static constexpr int ReplySize = 16;
-    static constexpr int MaxFrameSize = 65535;
+    static constexpr int MaxFrameSize = MaxWriteSize;
 
     explicit TMsgClient(QObject *Owner = nullptr);
-    ~TMsgClient() override;
 
     // Sent as the first frame of every exchange.
     QString FromName() const { return m_fromName; }

@@ -23,15 +23,15 @@ QList<QHostAddress> LookUp(const QByteArray &Name)
     if (Name.isEmpty())
         return Found;
     addrinfo Hints{};
-    // The transport connects over IPv4 only; asking for nothing else spares a
-    // second query that could only hang as long.
-    Hints.ai_family = AF_INET;
+    // IPv4 and IPv6 alike: the transport prefers the first IPv4 address and
+    // takes IPv6 for a name that has no IPv4 one.
+    Hints.ai_family = AF_UNSPEC;
     Hints.ai_socktype = SOCK_STREAM;
     addrinfo *Result = nullptr;
     if (::getaddrinfo(Name.constData(), nullptr, &Hints, &Result) != 0)
         return Found;
     for (const addrinfo *Entry = Result; Entry; Entry = Entry->ai_next) {
-        if (Entry->ai_family == AF_INET)
+        if (Entry->ai_family == AF_INET || Entry->ai_family == AF_INET6)
             Found.append(QHostAddress(Entry->ai_addr));
     }
     ::freeaddrinfo(Result);

@@ -4,45 +4,24 @@
 #include "SockErrors.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <arpa/inet.h>
+#include <net/if.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-namespace {
-
-std::function<void(std::exception_ptr)> &UncaughtErrorHandler()
-{
-    static std::function<void(std::exception_ptr)> Handler;
-    return Handler;
-}
-
-void ReportUncaught(std::exception_ptr Error)
-{
-    if (UncaughtErrorHandler()) {
-        UncaughtErrorHandler()(Error);
-        return;
-    }
-    try {
-        std::rethrow_exception(Error);
-    } catch (const std::exception &E) {
-        qWarning("Unhandled error in a socket event handler: %s", E.what());
-    } catch (...) {
-        qWarning("Unhandled error in a socket event handler");
-    }
-}
-
-} // namespace
 
 // The time-out of one operation. The timer starts with the operation's first
 // wait (most writes never wait, and a timer costs the event loop work) and
@@ -96,6 +75,48 @@ struct TSockTransport::TWaiter
     bool Woken = false;
 };
 
+// The address a connect goes to, IPv4 or IPv6.
+struct TSockTransport::TPeer
+{
+    sockaddr_storage Address{};
+    socklen_t Length = 0;
+
+    int Family() const { return Address.ss_family; }
+
+    void SetPort(quint16 Port)
+    {
+        if (Family() == AF_INET6)
+            reinterpret_cast<sockaddr_in6 &>(Address).sin6_port = htons(Port);
+        else
+            reinterpret_cast<sockaddr_in &>(Address).sin_port = htons(Port);
+    }
+
+    static TPeer FromHostAddress(const QHostAddress &Host)
+    {
+        TPeer Peer;
+        bool IsIpv4 = false;
+        const quint32 V4 = Host.toIPv4Address(&IsIpv4);
+        if (IsIpv4 && Host.protocol() == QAbstractSocket::IPv4Protocol) {
+            auto &In = reinterpret_cast<sockaddr_in &>(Peer.Address);
+            In.sin_family = AF_INET;
+            In.sin_addr.s_addr = htonl(V4);
+            Peer.Length = sizeof(sockaddr_in);
+        } else {
+            auto &In6 = reinterpret_cast<sockaddr_in6 &>(Peer.Address);
+            In6.sin6_family = AF_INET6;
+            const Q_IPV6ADDR V6 = Host.toIPv6Address();
+            std::memcpy(&In6.sin6_addr, &V6, sizeof In6.sin6_addr);
+            const QString Scope = Host.scopeId();
+            bool Numeric = false;
+            In6.sin6_scope_id = Scope.toUInt(&Numeric);
+            if (!Numeric && !Scope.isEmpty())
+                In6.sin6_scope_id = ::if_nametoindex(Scope.toLatin1().constData());
+            Peer.Length = sizeof(sockaddr_in6);
+        }
+        return Peer;
+    }
+};
+
 TSockTransport::TSockTransport(QObject *Owner)
     : QObject(Owner)
     , m_resolver(std::make_shared<TSystemResolver>())
@@ -111,7 +132,7 @@ TSockTransport::TSockTransport(QObject *Owner)
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &TSockTransport::OnWritable);
 
     try {
-        CreateSocket();
+        CreateSocket(AF_INET);
     } catch (const ESockError &) {
         throw ESockError(QStringLiteral("Initializaton of windows sockets failed"));
     }
@@ -122,8 +143,6 @@ TSockTransport::~TSockTransport()
     // Every operation would return into a destroyed object.
     if (!m_waiters.empty())
         qFatal("TSockTransport destroyed while one of its operations waits");
-    if (!m_destroying)
-        BeginDestroy();
     m_timer.stop();
     try {
         CloseSocket();
@@ -132,30 +151,14 @@ TSockTransport::~TSockTransport()
     }
 }
 
-void TSockTransport::BeginDestroy()
-{
-    m_destroying = true;
-    try {
-        Abort();
-        Cancel();
-    } catch (...) {
-        // Closing can only fail for a socket that is already gone.
-    }
-}
-
 void TSockTransport::SetResolver(std::shared_ptr<TResolver> Resolver)
 {
     m_resolver = Resolver ? std::move(Resolver) : std::make_shared<TSystemResolver>();
 }
 
-void TSockTransport::SetUncaughtErrorHandler(std::function<void(std::exception_ptr)> Handler)
+void TSockTransport::CreateSocket(int Family)
 {
-    UncaughtErrorHandler() = std::move(Handler);
-}
-
-void TSockTransport::CreateSocket()
-{
-    const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int Fd = ::socket(Family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (Fd < 0)
         RaiseSocketError(errno);
     // The two frames go out back to back and then we wait for the reply: without
@@ -163,6 +166,8 @@ void TSockTransport::CreateSocket()
     const int One = 1;
     ::setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &One, sizeof One);
     m_fd = Fd;
+    m_family = Family;
+    m_state = TState::Fresh;
     m_readNotifier->setSocket(Fd);
     m_writeNotifier->setSocket(Fd);
     m_unreadData = false;
@@ -170,6 +175,7 @@ void TSockTransport::CreateSocket()
 
 void TSockTransport::CloseSocket()
 {
+    m_state = TState::NoSocket;
     if (m_fd < 0)
         return;
     m_readNotifier->setEnabled(false);
@@ -187,13 +193,10 @@ void TSockTransport::RaiseSocketError(int Errno) const
 }
 
 template <typename TPredicate>
-void TSockTransport::WaitFor(TWaitKind Kind, TPredicate Done, int ReadMissing, const bool *LookupAnswered)
+void TSockTransport::WaitFor(TWaitKind Kind, TPredicate Happened, int ReadMissing, const bool *LookupAnswered)
 {
     // A handler may start another operation inside this wait; what this one
     // waits for holds again once that has returned.
-    const TWaitKind OuterKind = m_waitKind;
-    const int OuterReadMissing = m_readMissing;
-    const bool *const OuterLookupAnswered = m_lookupAnswered;
     struct TRestore
     {
         TSockTransport &Transport;
@@ -206,16 +209,17 @@ void TSockTransport::WaitFor(TWaitKind Kind, TPredicate Done, int ReadMissing, c
             Transport.m_readMissing = ReadMissing;
             Transport.m_lookupAnswered = LookupAnswered;
         }
-    } Restore{*this, OuterKind, OuterReadMissing, OuterLookupAnswered};
+    } Restore{*this, m_waitKind, m_readMissing, m_lookupAnswered};
     m_waitKind = Kind;
     m_readMissing = ReadMissing;
     m_lookupAnswered = LookupAnswered;
 
-    while (!m_pendingError && !Done()) {
+    while (!m_pendingError && !Happened() && !m_timedOut && !m_canceled) {
         TWaiter Waiter;
         m_waiters.push_back(&Waiter);
         Waiter.Loop.exec();
         m_waiters.erase(std::find(m_waiters.begin(), m_waiters.end(), &Waiter));
+        // Not woken by us: the application is quitting its loops.
         if (!Waiter.Woken)
             m_canceled = true;
     }
@@ -255,26 +259,33 @@ void TSockTransport::Status(int Level, TMakeText MakeText)
 }
 
 // Runs a handler from inside the event dispatch: what it raises must not unwind
-// through Qt, so it is handed to the waiting operation, which raises it again.
+// through Qt, so it is handed to the waiting operation, which raises it again,
+// or, with none waiting, to OnUncaughtError.
 void TSockTransport::FireGuarded(const std::function<void()> &Action)
 {
     try {
         Action();
     } catch (...) {
-        if (m_waiters.empty()) {
-            ReportUncaught(std::current_exception());
-        } else {
+        if (!m_waiters.empty()) {
             if (!m_pendingError)
                 m_pendingError = std::current_exception();
             Wake();
+        } else if (OnUncaughtError) {
+            OnUncaughtError(this, std::current_exception());
+        } else {
+            qWarning("Unhandled error in a socket event handler");
         }
     }
 }
 
+// The read notifier fires for as long as data waits: left on while nobody
+// reads, it would wake the event loop over and over. It is on while a Read
+// waits, and while no operation runs and nothing unread waits, to notice the
+// peer closing an idle connection.
 void TSockTransport::UpdateReadNotifier()
 {
     if (m_fd >= 0)
-        m_readNotifier->setEnabled(m_connected && (m_reading || (m_operations == 0 && !m_unreadData)));
+        m_readNotifier->setEnabled(Connected() && (m_reading || (m_operations == 0 && !m_unreadData)));
 }
 
 namespace {
@@ -320,13 +331,38 @@ void TSockTransport::CheckHost() const
                 .arg(m_host));
 }
 
-bool TSockTransport::ResolveHost(quint32 &Address)
+// An address written out is used as it stands: four plain decimal numbers, or
+// an IPv6 address, bare or in brackets (as in URLs).
+static bool LiteralAddress(const QString &Host, QHostAddress &Address)
+{
+    const QByteArray Latin1 = Host.toLatin1();
+    if (QString::fromLatin1(Latin1) != Host)
+        return false;
+    in_addr V4{};
+    if (::inet_pton(AF_INET, Latin1.constData(), &V4) == 1) {
+        Address = QHostAddress(ntohl(V4.s_addr));
+        return true;
+    }
+    QByteArray Bare = Latin1;
+    if (Bare.startsWith('[') && Bare.endsWith(']'))
+        Bare = Bare.mid(1, Bare.size() - 2);
+    addrinfo Hints{};
+    Hints.ai_family = AF_INET6;
+    Hints.ai_flags = AI_NUMERICHOST; // never a lookup; takes a scope ("fe80::1%eth0") too
+    addrinfo *Found = nullptr;
+    if (Bare.isEmpty() || ::getaddrinfo(Bare.constData(), nullptr, &Hints, &Found) != 0)
+        return false;
+    Address = QHostAddress(Found->ai_addr);
+    ::freeaddrinfo(Found);
+    return true;
+}
+
+bool TSockTransport::ResolveHost(TPeer &Peer)
 {
     CheckHost();
-    in_addr Literal{};
-    const QByteArray Latin1 = m_host.toLatin1();
-    if (QString::fromLatin1(Latin1) == m_host && ::inet_pton(AF_INET, Latin1.constData(), &Literal) == 1) {
-        Address = Literal.s_addr;
+    QHostAddress Literal;
+    if (LiteralAddress(m_host, Literal)) {
+        Peer = TPeer::FromHostAddress(Literal);
         return true;
     }
 
@@ -342,43 +378,37 @@ bool TSockTransport::ResolveHost(quint32 &Address)
     try {
         TTimeOutRun TimeOut(*this);
         TimeOut.Arm();
-        WaitFor(TWaitKind::Lookup, [&] { return Answered || m_timedOut || m_canceled; }, 0, &Answered);
+        WaitFor(TWaitKind::Lookup, [&] { return Answered; }, 0, &Answered);
     } catch (...) {
         if (!Answered)
             Resolver->Stop(Id);
         throw;
     }
-    if (!Answered)
+    if (!Answered) {
         Resolver->Stop(Id);
-    if (m_timedOut)
-        throw ESockError(QStringLiteral("Host Lookup Timed Out"));
-    if (m_canceled) {
-        m_canceled = false;
-        throw ESockError(QStringLiteral("Host Lookup Canceled"));
+        RaiseInterrupted(QStringLiteral("Host Lookup Timed Out"), QStringLiteral("Host Lookup Canceled"), false);
     }
-    for (const QHostAddress &Candidate : Found) {
-        bool IsIpv4 = false;
-        const quint32 HostOrder = Candidate.toIPv4Address(&IsIpv4);
-        if (IsIpv4 && Candidate.protocol() == QAbstractSocket::IPv4Protocol) {
-            Address = htonl(HostOrder);
-            if (OnHostResolved)
-                OnHostResolved(this);
-            return true;
+    // IPv4 first, as always; IPv6 only for a name that has no IPv4 address.
+    for (const auto Protocol : {QAbstractSocket::IPv4Protocol, QAbstractSocket::IPv6Protocol}) {
+        for (const QHostAddress &Candidate : Found) {
+            if (Candidate.protocol() == Protocol) {
+                Peer = TPeer::FromHostAddress(Candidate);
+                if (OnHostResolved)
+                    OnHostResolved(this);
+                return true;
+            }
         }
     }
     return false;
 }
 
-void TSockTransport::Connect()
+// The one second chance: a failed lookup asks OnInvalidHost, which may change
+// the host (or not) and ask for another lookup.
+TSockTransport::TPeer TSockTransport::LookUp()
 {
-    m_canceled = false;
-    if (m_connected)
-        throw ESockError(QStringLiteral("Already connected"));
-
-    TOperation Operation(*this);
-    quint32 Address = 0;
+    TPeer Peer;
     bool AskedHandler = false;
-    while (!ResolveHost(Address)) {
+    while (!ResolveHost(Peer)) {
         if (AskedHandler || !OnInvalidHost)
             throw ESockError(QStringLiteral("Null Remote Address"));
         AskedHandler = true;
@@ -387,99 +417,125 @@ void TSockTransport::Connect()
         if (!Handled)
             throw ESockError(QStringLiteral("Null Remote Address"));
     }
+    Peer.SetPort(static_cast<quint16>(m_port & 0xFFFF));
+    return Peer;
+}
 
-    // A socket that a failed connect has used is not fit for another attempt.
-    if (m_fd < 0 || m_connectError != 0 || m_connecting) {
+// Starts the connect; true when it is already established.
+bool TSockTransport::StartConnect(const TPeer &Peer)
+{
+    // A socket that a connect has used is not fit for another attempt, and an
+    // IPv6 peer needs a socket of its own family.
+    if (m_state != TState::Fresh || m_family != Peer.Family()) {
         CloseSocket();
-        CreateSocket();
+        CreateSocket(Peer.Family());
     }
-
-    sockaddr_in Peer{};
-    Peer.sin_family = AF_INET;
-    Peer.sin_port = htons(static_cast<quint16>(m_port & 0xFFFF));
-    Peer.sin_addr.s_addr = Address;
     Status(4, [&] {
-        return QStringLiteral("Connecting to %1:%2").arg(QHostAddress(ntohl(Address)).toString()).arg(m_port & 0xFFFF);
+        return QStringLiteral("Connecting to %1:%2")
+            .arg(QHostAddress(reinterpret_cast<const sockaddr *>(&Peer.Address)).toString())
+            .arg(m_port & 0xFFFF);
     });
 
-    m_connectError = 0;
-    m_connecting = true;
-    const auto *PeerAddress = reinterpret_cast<const sockaddr *>(&Peer);
-    int Result = ::connect(m_fd, PeerAddress, sizeof Peer);
+    m_state = TState::Connecting;
+    const auto *Address = reinterpret_cast<const sockaddr *>(&Peer.Address);
+    int Result = ::connect(m_fd, Address, Peer.Length);
     if (Result != 0 && errno == EINPROGRESS) {
         // To a near peer the handshake is often over by the time connect
         // returns: asking once more spares a trip through the event loop, in
         // which the peer would go to sleep waiting for the request.
-        Result = ::connect(m_fd, PeerAddress, sizeof Peer);
+        Result = ::connect(m_fd, Address, Peer.Length);
         if (Result != 0 && errno == EISCONN)
             Result = 0;
     }
     if (Result == 0) {
-        m_connecting = false;
-        m_connected = true;
-        UpdateReadNotifier();
-        Status(1, [] { return QStringLiteral("Connected"); });
-        if (OnConnect)
-            OnConnect(this);
-        return;
+        BecomeConnected();
+        return true;
     }
     const int Error = errno;
-    if (Error == ECONNREFUSED) {
-        // Some systems report a refusal at once; it is the same failure as one
-        // reported later.
-        m_connecting = false;
-        m_connectError = Error;
-    } else if (Error != EINPROGRESS && Error != EALREADY && Error != EWOULDBLOCK && Error != EINTR) {
-        m_connecting = false;
-        m_connectError = Error;
-        RaiseSocketError(Error);
-    }
-
-    if (m_connecting)
+    if (Error == EINPROGRESS || Error == EALREADY || Error == EWOULDBLOCK || Error == EINTR) {
         m_writeNotifier->setEnabled(true);
+        return false;
+    }
+    m_state = TState::Failed;
+    // Some systems report a refusal at once; it is the same failure as one
+    // reported later.
+    if (Error == ECONNREFUSED)
+        RaiseConnectFailure();
+    RaiseSocketError(Error);
+}
+
+void TSockTransport::BecomeConnected()
+{
+    m_state = TState::Connected;
+    UpdateReadNotifier();
+    Status(1, [] { return QStringLiteral("Connected"); });
+    if (OnConnect)
+        OnConnect(this);
+}
+
+void TSockTransport::RaiseConnectFailure()
+{
+    if (OnConnectionFailed)
+        OnConnectionFailed(this);
+    if (m_timedOut || m_canceled)
+        RaiseInterrupted(QStringLiteral("Connection Timed out"), QStringLiteral("Connection Canceled"), false);
+    throw ESockError(QStringLiteral("Connection Failed"));
+}
+
+// The failure of an operation whose wait the time-out or Cancel ended. The
+// time-out is told first: the message client's Abort ends a wait through a
+// cancel, and the user must not read a time-out as something they did. The
+// cancel is taken, so that it does not end the next operation too.
+void TSockTransport::RaiseInterrupted(const QString &TimedOutText, const QString &CanceledText, bool CancelAborts)
+{
+    m_canceled = false;
+    if (m_timedOut)
+        throw ESockError(TimedOutText);
+    if (CancelAborts)
+        throw EAbortError(CanceledText);
+    throw ESockError(CanceledText);
+}
+
+void TSockTransport::Connect()
+{
+    // Flags of an earlier operation must not end or explain this one.
+    m_canceled = false;
+    m_timedOut = false;
+    if (Connected())
+        throw ESockError(QStringLiteral("Already connected"));
+
+    TOperation Operation(*this);
+    const TPeer Peer = LookUp();
+    if (StartConnect(Peer))
+        return;
     {
         TTimeOutRun TimeOut(*this);
         TimeOut.Arm();
-        WaitFor(TWaitKind::Connect, [this] { return !m_connecting || m_timedOut || m_canceled; });
+        WaitFor(TWaitKind::Connect, [this] { return m_state != TState::Connecting; });
     }
-    // A connect still under way leaves its socket unfit for another attempt: the
-    // next Connect replaces it.
-    if (m_connecting)
+    if (m_state == TState::Connecting) {
+        // Left unfinished by the time-out or a cancel: the next Connect
+        // replaces the socket.
         m_writeNotifier->setEnabled(false);
-
-    if (m_connected && !m_timedOut && !m_canceled)
-        return;
-    if (OnConnectionFailed)
-        OnConnectionFailed(this);
-    if (m_timedOut)
-        throw ESockError(QStringLiteral("Connection Timed out"));
-    if (m_canceled) {
-        m_canceled = false;
-        throw ESockError(QStringLiteral("Connection Canceled"));
+        m_state = TState::Failed;
     }
-    throw ESockError(QStringLiteral("Connection Failed"));
+    if (Connected() && !m_timedOut && !m_canceled)
+        return;
+    RaiseConnectFailure();
 }
 
 void TSockTransport::OnWritable()
 {
     m_writeNotifier->setEnabled(false);
-    if (m_connecting) {
+    if (m_state == TState::Connecting) {
         int Error = 0;
         socklen_t Length = sizeof Error;
         if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &Error, &Length) != 0)
             Error = errno;
-        m_connecting = false;
-        if (Error != 0) {
-            m_connectError = Error;
-        } else {
-            m_connected = true;
-            UpdateReadNotifier();
-            FireGuarded([this] {
-                Status(1, [] { return QStringLiteral("Connected"); });
-                if (OnConnect)
-                    OnConnect(this);
-            });
-        }
+        if (Error != 0)
+            m_state = TState::Failed;
+        else
+            FireGuarded([this] { BecomeConnected(); });
     }
     Wake();
 }
@@ -491,7 +547,7 @@ void TSockTransport::OnReadable()
         Wake();
         return;
     }
-    if (!m_connected)
+    if (!Connected())
         return;
     // No operation asked for data: look whether the peer has gone.
     char Byte = 0;
@@ -516,7 +572,7 @@ bool TSockTransport::WaitCanCompleteNow()
     case TWaitKind::Lookup:
         return m_lookupAnswered && *m_lookupAnswered;
     case TWaitKind::Connect:
-        if (m_connecting && m_fd >= 0) {
+        if (m_state == TState::Connecting && m_fd >= 0) {
             // Finished in the kernel but not yet taken: take it now, as the
             // notifier would have (its SO_ERROR says how it ended).
             pollfd Poll{m_fd, POLLOUT, 0};
@@ -524,7 +580,7 @@ bool TSockTransport::WaitCanCompleteNow()
                 OnWritable();
         }
         // Only a connect that succeeded outlives the time-out.
-        return m_connected;
+        return Connected();
     case TWaitKind::Read: {
         if (m_fd < 0)
             return false;
@@ -554,9 +610,9 @@ void TSockTransport::OnTimer()
 
 void TSockTransport::Write(QByteArrayView Data)
 {
-    if (Data.size() > 65535)
+    if (Data.size() > MaxWriteSize)
         throw ERangeError(QStringLiteral("Range check error"));
-    if (!m_connected || m_fd < 0)
+    if (!Connected() || m_fd < 0)
         throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
 
     TOperation Operation(*this);
@@ -582,10 +638,8 @@ void TSockTransport::Write(QByteArrayView Data)
             // The peer is not taking data: wait for room without spinning.
             m_writeNotifier->setEnabled(true);
             TimeOut.Arm();
-            WaitFor(TWaitKind::Write, [&] {
-                return !m_writeNotifier->isEnabled() || m_canceled || m_timedOut
-                    || Generation != m_socketGeneration;
-            });
+            WaitFor(TWaitKind::Write,
+                    [&] { return !m_writeNotifier->isEnabled() || Generation != m_socketGeneration; });
         }
     } catch (...) {
         if (Generation == m_socketGeneration)
@@ -594,22 +648,14 @@ void TSockTransport::Write(QByteArrayView Data)
     }
     if (Generation == m_socketGeneration)
         m_writeNotifier->setEnabled(false);
-    // Tested first: the time-out ends a message client's wait through a cancel,
-    // and the user must not read a time-out as something they did.
-    if (m_timedOut) {
-        m_canceled = false;
-        throw ESockError(QStringLiteral("Send Timed out"));
-    }
-    if (m_canceled) {
-        m_canceled = false;
-        throw EAbortError(QStringLiteral("Socket send aborted"));
-    }
+    if (m_timedOut || m_canceled)
+        RaiseInterrupted(QStringLiteral("Send Timed out"), QStringLiteral("Socket send aborted"), true);
     Status(8, [Sent] { return QStringLiteral("Sent %1 bytes").arg(Sent); });
 }
 
 QByteArray TSockTransport::Read(int Count)
 {
-    if (!m_connected || m_fd < 0)
+    if (!Connected() || m_fd < 0)
         throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
 
     TOperation Operation(*this);
@@ -640,10 +686,7 @@ QByteArray TSockTransport::Read(int Count)
                 TimeOut.Arm();
                 WaitFor(
                     TWaitKind::Read,
-                    [&] {
-                        return !m_readNotifier->isEnabled() || m_canceled || m_timedOut
-                            || Generation != m_socketGeneration;
-                    },
+                    [&] { return !m_readNotifier->isEnabled() || Generation != m_socketGeneration; },
                     int(Count - Received.size()));
             }
         }
@@ -656,32 +699,23 @@ QByteArray TSockTransport::Read(int Count)
         Status(8, [&Received] { return QStringLiteral("Received %1 bytes").arg(Received.size()); });
         return Received;
     }
-    if (m_timedOut) {
-        m_canceled = false;
-        throw ESockError(QStringLiteral("Reply Timed out"));
-    }
-    if (m_canceled) {
-        m_canceled = false;
-        throw EAbortError(QStringLiteral("Socket send aborted"));
-    }
+    if (m_timedOut || m_canceled)
+        RaiseInterrupted(QStringLiteral("Reply Timed out"), QStringLiteral("Socket send aborted"), true);
     throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
 }
 
 void TSockTransport::Disconnect()
 {
-    m_connected = false;
-    m_connecting = false;
-    m_connectError = 0;
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        m_state = TState::NoSocket;
         return;
+    }
     CloseSocket();
     Wake();
-    if (m_destroying)
-        return;
     Status(1, [] { return QStringLiteral("Disconnected"); });
     if (OnDisconnect)
         OnDisconnect(this);
-    CreateSocket();
+    CreateSocket(m_family);
 }
 
 void TSockTransport::Cancel()

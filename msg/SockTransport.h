@@ -22,11 +22,28 @@ using TNotifyEvent = std::function<void(QObject *Sender)>;
 using THandlerEvent = std::function<void(bool &Handled)>;
 // A handler for the transport's progress texts.
 using TStatusEvent = std::function<void(QObject *Sender, const QString &Text)>;
+// A handler for an error that has no operation to fail (see OnUncaughtError).
+using TErrorEvent = std::function<void(QObject *Sender, std::exception_ptr Error)>;
 
 // A TCP client socket driven by the event loop: name lookup, connect, write,
 // read and close, each of which waits in a nested event loop woken only by
 // socket, lookup and timer events, so the program stays responsive and an idle
 // wait costs nothing. Failures are raised as ESockError.
+//
+// It drives a raw non-blocking socket through QSocketNotifier rather than a
+// QTcpSocket on purpose: on Qt 6.4 QTcpSocket reports a reset by the peer
+// exactly like an orderly close, and the user must see "10054:Connection reset
+// by peer" apart from a service that closed without answering.
+//
+// The socket is in one State() at a time. An operation that has to wait says
+// what for (TWaitKind), and its wait ends in exactly one of these ways:
+//   - what it waits for has happened (the lookup answered, the connect
+//     completed, the socket has room or data, or the socket was closed under
+//     it by a Disconnect from a handler);
+//   - the time-out fired: the operation fails with its "... Timed out" text;
+//   - Cancel() was called (Abort does, the application quitting does): the
+//     operation fails with its "... Canceled" or "Socket send aborted" text;
+//   - a handler the transport fired raised an error: the operation raises it.
 //
 // Handlers may run other code of the program while an operation waits, but must
 // not destroy the transport there.
@@ -35,10 +52,35 @@ class TSockTransport : public QObject
     Q_OBJECT
 
 public:
+    // The largest Write: a frame's length is written with at most five digits.
+    static constexpr int MaxWriteSize = 65535;
+
+    enum class TState {
+        NoSocket,   // only while the socket is being replaced
+        Fresh,      // a new socket, ready for Connect
+        Connecting, // a connect is under way
+        Connected,  // Write and Read may be used
+        Failed,     // a connect ended without a connection; the next Connect replaces the socket
+    };
+
+    // What a waiting operation waits for.
+    enum class TWaitKind {
+        None,    // nothing waits
+        Lookup,  // Connect: the name's addresses
+        Connect, // Connect: the connection (State() is Connecting)
+        Write,   // Write: room in the socket (State() is Connected)
+        Read,    // Read: data or the peer's close (State() is Connected)
+    };
+
     explicit TSockTransport(QObject *Owner = nullptr);
+    // Nothing may wait at this point (see the class comment). The socket is
+    // closed without OnDisconnect, which would reach an owner being destroyed.
     ~TSockTransport() override;
 
     QString Host() const { return m_host; }
+    // A name, four plain decimal numbers, or an IPv6 address (also in
+    // brackets). A name's first IPv4 address is used, or its first IPv6
+    // address when it has no IPv4 one.
     void SetHost(const QString &Value) { m_host = Value; }
     // Only the low 16 bits reach the connection.
     int Port() const { return m_port; }
@@ -53,7 +95,9 @@ public:
     int ReportLevel() const { return m_reportLevel; }
     void SetReportLevel(int Value) { m_reportLevel = Value; }
 
-    bool Connected() const { return m_connected; }
+    TState State() const { return m_state; }
+    bool Connected() const { return m_state == TState::Connected; }
+    TWaitKind Waiting() const { return m_waitKind; }
 
     // Lookups go through Resolver from now on; null restores the system's.
     void SetResolver(std::shared_ptr<TResolver> Resolver);
@@ -64,23 +108,23 @@ public:
     TNotifyEvent OnHostResolved;
     TNotifyEvent OnConnectionFailed;
     TStatusEvent OnStatus;
+    // An error raised by a handler that the transport fires on its own, with
+    // no operation waiting to fail with it (OnDisconnect after the peer closed
+    // an idle connection). Unassigned, it is only logged.
+    TErrorEvent OnUncaughtError;
 
     virtual void Connect();
     virtual void Disconnect();
-    // Sends every byte of Data (at most 65535), or raises ("Send Timed out" when
-    // the time-out ends the wait for room, EAbortError on Cancel).
+    // Sends every byte of Data (at most MaxWriteSize), or raises ("Send Timed
+    // out" when the time-out ends the wait for room, EAbortError on Cancel).
     void Write(QByteArrayView Data);
     // Returns Count bytes once they have arrived, or what arrived before the peer
     // closed the connection, or raises.
     QByteArray Read(int Count);
     // Ends the operation that is waiting.
     void Cancel();
-    // Called by the time-out timer; does nothing here.
+    // Called by the time-out timer after it has ended a wait; does nothing here.
     virtual void Abort();
-
-    // Where an error raised by a handler that the transport fires on its own
-    // (a peer close while no operation waits) is reported.
-    static void SetUncaughtErrorHandler(std::function<void(std::exception_ptr)> Handler);
 
 protected:
     // Marks an operation under way for as long as it lives: meanwhile a peer
@@ -98,25 +142,25 @@ protected:
         TSockTransport &m_transport;
     };
 
-    bool Destroying() const { return m_destroying; }
-    // Runs the part of a destructor that must still see the derived class.
-    void BeginDestroy();
-
 private:
     struct TWaiter;
+    struct TPeer;
     class TTimeOutRun;
-    // What the innermost waiting operation waits for.
-    enum class TWaitKind { None, Lookup, Connect, Write, Read };
 
-    void CreateSocket();
+    void CreateSocket(int Family);
     void CloseSocket();
     void CheckHost() const;
-    bool ResolveHost(quint32 &Address);
+    TPeer LookUp();
+    bool ResolveHost(TPeer &Peer);
+    bool StartConnect(const TPeer &Peer);
+    void BecomeConnected();
+    [[noreturn]] void RaiseConnectFailure();
+    [[noreturn]] void RaiseInterrupted(const QString &TimedOutText, const QString &CanceledText, bool CancelAborts);
     [[noreturn]] void RaiseSocketError(int Errno) const;
     // ReadMissing and LookupAnswered tell the time-out whether a Read or a
     // lookup could finish at once.
     template <typename TPredicate>
-    void WaitFor(TWaitKind Kind, TPredicate Done, int ReadMissing = 0, const bool *LookupAnswered = nullptr);
+    void WaitFor(TWaitKind Kind, TPredicate Happened, int ReadMissing = 0, const bool *LookupAnswered = nullptr);
     bool WaitCanCompleteNow();
     void Wake();
     void StartTimer();
@@ -135,16 +179,25 @@ private:
     int m_reportLevel = 0;
 
     int m_fd = -1;
-    quint64 m_socketGeneration = 0; // changes whenever the socket is closed
-    bool m_connected = false;
-    bool m_connecting = false;
-    int m_connectError = 0;
+    int m_family = 0; // of m_fd: AF_INET or AF_INET6
+    TState m_state = TState::NoSocket;
+    // Changes whenever the socket is closed. A Disconnect from a handler inside
+    // a wait replaces the socket, often by one with the same descriptor number;
+    // the waiting operation tells by the generation that its socket is gone.
+    quint64 m_socketGeneration = 0;
+    // Connect, Write and Read under way: while any runs, a peer close is left
+    // to it instead of being handled on its own.
+    int m_operations = 0;
+    // A Read waits for data: the read notifier wakes it instead of looking for
+    // a peer close.
     bool m_reading = false;
-    int m_operations = 0; // Connect, Write and Read under way
-    bool m_unreadData = false; // data waits that no Read has asked for yet
+    // Data has come that no Read asked for yet: the connection stays as it is
+    // until the next Disconnect, and the read notifier stays off meanwhile.
+    bool m_unreadData = false;
+    // How the running wait was asked to end; cleared by the operation that
+    // reports it (and Canceled at the start of every Connect).
     bool m_canceled = false;
     bool m_timedOut = false;
-    bool m_destroying = false;
     TWaitKind m_waitKind = TWaitKind::None;
     int m_readMissing = 0; // bytes the waiting Read still needs
     const bool *m_lookupAnswered = nullptr; // of the waiting lookup
@@ -154,5 +207,7 @@ private:
     QTimer m_timer;
     std::shared_ptr<TResolver> m_resolver;
     std::vector<TWaiter *> m_waiters;
+    // Raised by a handler inside the event dispatch, where it must not unwind;
+    // the waiting operation raises it again.
     std::exception_ptr m_pendingError;
 };

@@ -404,11 +404,7 @@ void TestMsgClient::lookupTakesFirstIpv4Address()
     Client->SetFromName(QStringLiteral("a"));
     QCOMPARE(PostCatching(*Client, QStringLiteral("b")).Reply, QString::fromLatin1(Reply16));
     QCOMPARE(Resolved, 1);
-
-    // A name with no IPv4 address is an invalid host.
-    Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
-                                                        QList<QHostAddress>{QHostAddress(QStringLiteral("::1"))}));
-    QCOMPARE(PostCatching(*Client, QStringLiteral("b")).Error, QStringLiteral("Null Remote Address"));
+    // A name with IPv6 addresses only: tst_ipv6.
 }
 
 void TestMsgClient::lookupThatHangsTimesOut()
