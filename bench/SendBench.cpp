@@ -162,7 +162,7 @@ void BM_SendThousandFromInput(benchmark::State &State)
                 for (int Index = 0; Index < Count; ++Index)
                     Right = Client.Post(Text) == QString::fromLatin1(Reply) && Right;
             },
-            [&] { Right = Send.Run() == 0 && Right; }, 5, 1);
+            [&] { Right = Send.Run() == 0 && Right; }, 9, 1);
         if (!Right)
             State.SkipWithError("a send failed");
         State.counters["post_loop_ms"] = Result.BaselineUs / 1e3;
