@@ -97,6 +97,15 @@ int main(int argc, char *argv[])
         const double Ratio = Value(Figures, "open_storing.ratio");
         Line("open window, Save Password off / plain", Ratio, "<= 1.5", Ratio <= 1.5);
     }
+    if (Figures.count("send.process_ratio")) {
+        const double Ratio = Value(Figures, "send.process_ratio");
+        Line("one URL, whole process: varnello-send / C", Ratio, "<= 4", Ratio <= 4);
+        Line("  Qt Core start and exit alone / C", Value(Figures, "send.qt_start_ratio"), "-", true);
+    }
+    if (Figures.count("send.stdin_throughput")) {
+        const double Ratio = Value(Figures, "send.stdin_throughput");
+        Line("1,000 URLs on stdin: throughput / Post loop", Ratio, ">= 0.8", Ratio >= 0.8);
+    }
     if (Figures.count("memory.form_kib")) {
         const double Ratio = Value(Figures, "memory.form_kib") / Value(Figures, "memory.plain_kib");
         Line("peak memory: program / plain window", Ratio, "<= 1.2", Ratio <= 1.2);

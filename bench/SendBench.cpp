@@ -1,0 +1,179 @@
+// varnello-send as scripts run it: one URL as a whole process, start to exit,
+// against a minimal C program making the same exchange and against a Qt Core
+// program that only starts; and 1,000 URLs from standard input against the
+// message client's Post in a loop.
+#include "BenchSupport.h"
+#include "FakeService.h"
+#include "MsgClient.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+const QByteArray Password = "password";
+const QByteArray Url = "http://example.org/downloads/file-1.2.3.tar.gz";
+const QByteArray Reply = "ACCEPTED 0000042";
+
+TFakeService &Service()
+{
+    static std::unique_ptr<TFakeService> Answering;
+    if (!Answering) {
+        const int RequestSize = int(Bench::Request(Password, Url).size());
+        Answering = std::make_unique<TFakeService>([RequestSize](TServiceConnection &Connection) {
+            Connection.ReadExactly(RequestSize);
+            Connection.Send(Reply);
+            Connection.WaitForClientClose(5000);
+        });
+        Answering->Forget();
+    }
+    return *Answering;
+}
+
+// Runs a program to its end with standard input from InputPath and both
+// outputs discarded; returns its exit status, -1 when it did not exit.
+class TChild
+{
+public:
+    explicit TChild(std::vector<std::string> Arguments, std::string InputPath = "/dev/null")
+        : m_arguments(std::move(Arguments))
+        , m_inputPath(std::move(InputPath))
+    {
+        for (std::string &Argument : m_arguments)
+            m_argv.push_back(Argument.data());
+        m_argv.push_back(nullptr);
+        // The child's settings come from a folder of the benchmark's own, and
+        // the password from the environment, so no settings file is read.
+        for (char **Variable = environ; *Variable; ++Variable) {
+            const std::string Text = *Variable;
+            if (Text.rfind("XDG_CONFIG_HOME=", 0) != 0 && Text.rfind("VARNELLO_PASSWORD=", 0) != 0)
+                m_environment.push_back(Text);
+        }
+        m_environment.push_back("XDG_CONFIG_HOME=" + m_config.path().toStdString());
+        m_environment.push_back("VARNELLO_PASSWORD=" + Password.toStdString());
+        for (std::string &Variable : m_environment)
+            m_envp.push_back(Variable.data());
+        m_envp.push_back(nullptr);
+    }
+
+    int Run() const
+    {
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, m_inputPath.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t Child = 0;
+        const int Failed = posix_spawn(&Child, m_argv[0], &Actions, nullptr, m_argv.data(), m_envp.data());
+        posix_spawn_file_actions_destroy(&Actions);
+        if (Failed)
+            return -1;
+        int Status = 0;
+        if (waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status))
+            return -1;
+        return WEXITSTATUS(Status);
+    }
+
+private:
+    QTemporaryDir m_config;
+    std::vector<std::string> m_arguments;
+    std::string m_inputPath;
+    std::vector<char *> m_argv;
+    std::vector<std::string> m_environment;
+    std::vector<char *> m_envp;
+};
+
+// Whole processes in alternating rounds: the C program against Subject.
+Bench::TPairedResult CompareWithC(const TChild &Subject, bool &Right)
+{
+    const std::string Port = std::to_string(Service().Port());
+    const TChild Plain({VARNELLO_PLAIN_SEND, Port, Password.toStdString(), Url.toStdString()});
+    return Bench::Paired([&] { Right = Plain.Run() == 0 && Right; }, [&] { Right = Subject.Run() == 0 && Right; },
+                         21, 10);
+}
+
+void BM_SendOneUrlProcess(benchmark::State &State)
+{
+    const std::string Port = std::to_string(Service().Port());
+    const TChild Send({VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", Port, Url.toStdString()});
+    const TChild QtStart({VARNELLO_QT_START});
+    bool Right = true;
+    for (auto _ : State) {
+        const Bench::TPairedResult Sent = CompareWithC(Send, Right);
+        const Bench::TPairedResult Started = CompareWithC(QtStart, Right);
+        if (!Right)
+            State.SkipWithError("a run failed");
+        State.counters["c_us"] = Sent.BaselineUs;
+        State.counters["send_us"] = Sent.SubjectUs;
+        State.counters["qt_start_us"] = Started.SubjectUs;
+        State.counters["ratio"] = Sent.Ratio;
+        Bench::Record("send.process_ratio", Sent.Ratio);
+        Bench::Record("send.qt_start_ratio", Started.Ratio);
+        Bench::Record("send.c_us", Sent.BaselineUs);
+        Bench::Record("send.send_us", Sent.SubjectUs);
+        Bench::Record("send.qt_start_us", Started.SubjectUs);
+    }
+}
+
+BENCHMARK(BM_SendOneUrlProcess)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 1,000 URLs through one process reading standard input, against as many
+// Posts in a loop of this process, in alternating rounds.
+void BM_SendThousandFromInput(benchmark::State &State)
+{
+    constexpr int Count = 1000;
+    QTemporaryDir Folder;
+    const QString InputPath = Folder.filePath(QStringLiteral("urls"));
+    {
+        QFile Input(InputPath);
+        if (!Input.open(QIODevice::WriteOnly) || Input.write((Url + '\n').repeated(Count)) < 0) {
+            State.SkipWithError("cannot write the input");
+            return;
+        }
+    }
+    const quint16 Port = Service().Port();
+    const TChild Send({VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", std::to_string(Port), "-"},
+                      InputPath.toStdString());
+    TMsgClient Client;
+    Client.SetHost(QStringLiteral("127.0.0.1"));
+    Client.SetPort(Port);
+    Client.SetTimeOut(3000);
+    Client.SetFromName(QString::fromLatin1(Password));
+    const QString Text = QString::fromLatin1(Url);
+    bool Right = true;
+    for (auto _ : State) {
+        const Bench::TPairedResult Result = Bench::Paired(
+            [&] {
+                for (int Index = 0; Index < Count; ++Index)
+                    Right = Client.Post(Text) == QString::fromLatin1(Reply) && Right;
+            },
+            [&] { Right = Send.Run() == 0 && Right; }, 9, 1);
+        if (!Right)
+            State.SkipWithError("a send failed");
+        State.counters["post_loop_ms"] = Result.BaselineUs / 1e3;
+        State.counters["send_ms"] = Result.SubjectUs / 1e3;
+        State.counters["throughput_ratio"] = 1.0 / Result.Ratio;
+        Bench::Record("send.stdin_throughput", 1.0 / Result.Ratio);
+        Bench::Record("send.stdin_send_ms", Result.SubjectUs / 1e3);
+        Bench::Record("send.stdin_post_ms", Result.BaselineUs / 1e3);
+    }
+}
+
+BENCHMARK(BM_SendThousandFromInput)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
