@@ -3,8 +3,15 @@
 // the client's waits run the event loop that serves it.
 #include "FakeResolver.h"
 #include "MsgClient.h"
+#include "TestHome.h"
+#include "UMain_Form.h"
 
 #include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -63,6 +70,7 @@ class TestIpv6 : public QObject
 private Q_SLOTS:
     void hosts_data();
     void hosts();
+    void windowAndSenderReachIpv6();
 };
 
 void TestIpv6::hosts_data()
@@ -116,6 +124,41 @@ void TestIpv6::hosts()
         QCOMPARE(Resolver->Names, QStringList());
     if (outcome == QString::fromLatin1(Reply16))
         QCOMPARE(Service.Requests, QList<QByteArray>({"0002pw0009http://x/"}));
+}
+
+// The window and varnello-send take the same host forms as the client.
+void TestIpv6::windowAndSenderReachIpv6()
+{
+    TService6 Service;
+    if (!Service.Listening())
+        QSKIP("[::1] cannot be bound here");
+    TTestHome Home;
+
+    TMain_Form Form;
+    Form.findChild<QLineEdit *>(QStringLiteral("Host_Edit"))->setText(QStringLiteral("[::1]"));
+    Form.findChild<QLineEdit *>(QStringLiteral("Port_Edit"))->setText(QString::number(Service.Port()));
+    Form.findChild<QLineEdit *>(QStringLiteral("URL_Edit"))->setText(QStringLiteral("http://window/"));
+    Form.findChild<QPushButton *>(QStringLiteral("SendURL_But"))->click();
+    QCOMPARE(Form.findChild<QLabel *>(QStringLiteral("ServRep_Label"))->text(), QString::fromLatin1(Reply16));
+
+    // The sender runs while this thread serves: wait for it in the event loop.
+    QProcess Sender;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("HOME"), Home.Path());
+    Env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.Path() + QStringLiteral("/.config"));
+    Env.remove(QStringLiteral("VARNELLO_PASSWORD"));
+    Sender.setProcessEnvironment(Env);
+    QSignalSpy Finished(&Sender, &QProcess::finished);
+    for (const QString &Host : {QStringLiteral("::1"), QStringLiteral("[::1]")}) {
+        Finished.clear();
+        Sender.start(QStringLiteral(VARNELLO_SEND_PROGRAM),
+                     {QStringLiteral("--host"), Host, QStringLiteral("--port"), QString::number(Service.Port()),
+                      QStringLiteral("http://sender/")});
+        QVERIFY(Finished.wait(10000));
+        QCOMPARE(Sender.exitCode(), 0);
+        QCOMPARE(Sender.readAllStandardOutput(), Reply16 + '\n');
+    }
+    QCOMPARE(Service.Requests.size(), 3);
 }
 
 QTEST_MAIN(TestIpv6)
