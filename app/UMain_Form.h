@@ -34,17 +34,6 @@ public:
     QLineEdit *Pass_Edit;
     TMsgClient *Main_MsgClient;
 
-    void FormCreate(QObject *Sender);
-    void Host_EditExit(QObject *Sender);
-    void Port_EditExit(QObject *Sender);
-    void Pass_EditExit(QObject *Sender);
-    void SavePass_CBoxClick(QObject *Sender);
-    void SendURL_ButClick(QObject *Sender);
-    void Close_ButClick(QObject *Sender);
-    void Main_MsgClientConnect(QObject *Sender);
-    void Main_MsgClientDisconnect(QObject *Sender);
-    void Main_MsgClientInvalidHost(bool &Handled);
-
     // A URL from the command line or from a later launch: replaces the URL
     // field's text as one edit that Ctrl+Z undoes, and puts the focus on "Send
     // This URL". A file on this computer is refused and the field left as it was.
@@ -60,6 +49,30 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // A handler of the design's, called with the control whose event it handles.
+    using THandler = void (TMain_Form::*)(QObject *Sender);
+
+    void FormCreate(QObject *Sender);
+    void Host_EditExit(QObject *Sender);
+    void Port_EditExit(QObject *Sender);
+    void Pass_EditExit(QObject *Sender);
+    void SavePass_CBoxClick(QObject *Sender);
+    void SendURL_ButClick(QObject *Sender);
+    void Close_ButClick(QObject *Sender);
+    void Main_MsgClientConnect(QObject *Sender);
+    void Main_MsgClientDisconnect(QObject *Sender);
+    void Main_MsgClientInvalidHost(bool &Handled);
+
+    // Runs a handler as the event loop calls it: an error it raises is shown
+    // by the error display and goes no further.
+    void Run(THandler Handler, QObject *Sender);
+    // Runs Handler with Sender whenever Sender emits Signal.
+    template <typename TSender, typename TSignal>
+    void ConnectHandler(TSender *Sender, TSignal Signal, THandler Handler)
+    {
+        connect(Sender, Signal, this, [this, Sender, Handler] { Run(Handler, Sender); });
+    }
+
     void CreateControls();
     void ArrangeControls();
     void WireEvents();
