@@ -1,12 +1,11 @@
 #include "ErrorDisplay.h"
 
+#include "AppInfo.h"
 #include "Errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
-
-const QString ApplicationTitle = QStringLiteral("Remote Varnello Client");
 
 namespace {
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "AppInfo.h" // the title of every box; the start-up code takes it from here too
+
 #include <QString>
 
 #include <exception>
 
 class QWidget;
-
-// The program's title: the caption of its window and of every message box.
-extern const QString ApplicationTitle;
 
 // The text the error display shows for an error's message: "." is appended when
 // the message is not empty and its last character comes after "." in the

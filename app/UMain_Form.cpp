@@ -1,5 +1,6 @@
 #include "UMain_Form.h"
 
+#include "AppInfo.h"
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "IntConv.h"
@@ -130,19 +131,27 @@ TMain_Form::TMain_Form(QWidget *Parent)
 {
     setObjectName(QStringLiteral("Main_Form"));
     setWindowTitle(ApplicationTitle);
+    // In this order: the layout needs the controls, and the settings FormCreate
+    // reads must pass through the wired handlers as a user's changes do (a
+    // stored "Save Password" off unticks the box, and that change is stored
+    // like any other). An error FormCreate raises is shown, and the window
+    // still opens with what it has.
     CreateControls();
     ArrangeControls();
     WireEvents();
-    RunHandler([this] { FormCreate(this); });
+    Run(&TMain_Form::FormCreate, this);
 }
 
 TMain_Form::~TMain_Form()
 {
-    // The client goes first, while the controls its handlers touch still exist.
-    Main_MsgClient->OnConnect = nullptr;
-    Main_MsgClient->OnDisconnect = nullptr;
-    Main_MsgClient->OnInvalidHost = nullptr;
+    // Deleted here rather than among the children, so that it goes while the
+    // window whose members its handlers call is still whole.
     delete Main_MsgClient;
+}
+
+void TMain_Form::Run(THandler Handler, QObject *Sender)
+{
+    RunHandler([this, Handler, Sender] { (this->*Handler)(Sender); });
 }
 
 void TMain_Form::CreateControls()
@@ -237,9 +246,10 @@ void TMain_Form::ArrangeControls()
     Grid->setRowStretch(8, 1);
 
     // The reply line keeps its size whatever it shows: one line, as high as its
-    // caption beside it, and room for a whole 16-character reply.
+    // caption beside it, and room for a whole reply of wide characters.
     ServRep_Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    ServRep_Label->setMinimumWidth(ServRep_Label->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
+    ServRep_Label->setMinimumWidth(
+        ServRep_Label->fontMetrics().horizontalAdvance(QString(TMsgClient::ReplySize, QLatin1Char('W'))));
     Port_Edit->setMinimumWidth(Port_Edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
 
     const qreal Scale = logicalDpiX() / 96.0;
@@ -251,10 +261,9 @@ void TMain_Form::ArrangeControls()
 
 void TMain_Form::WireEvents()
 {
-    connect(SendURL_But, &QPushButton::clicked, this, [this] { RunHandler([this] { SendURL_ButClick(SendURL_But); }); });
-    connect(Close_But, &QPushButton::clicked, this, [this] { RunHandler([this] { Close_ButClick(Close_But); }); });
-    connect(SavePass_CBox, &QCheckBox::toggled, this,
-            [this] { RunHandler([this] { SavePass_CBoxClick(SavePass_CBox); }); });
+    ConnectHandler(SendURL_But, &QPushButton::clicked, &TMain_Form::SendURL_ButClick);
+    ConnectHandler(Close_But, &QPushButton::clicked, &TMain_Form::Close_ButClick);
+    ConnectHandler(SavePass_CBox, &QCheckBox::toggled, &TMain_Form::SavePass_CBoxClick);
     // A field is left when the focus moves to another control of this window;
     // focus going to a message box or another program is no exit.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *Old, QWidget *Now) {
@@ -321,11 +330,11 @@ void TMain_Form::SavePass_CBoxClick(QObject *)
 void TMain_Form::FieldExited(QWidget *Field)
 {
     if (Field == Host_Edit)
-        RunHandler([this] { Host_EditExit(Host_Edit); });
+        Run(&TMain_Form::Host_EditExit, Field);
     else if (Field == Port_Edit)
-        RunHandler([this] { Port_EditExit(Port_Edit); });
+        Run(&TMain_Form::Port_EditExit, Field);
     else if (Field == Pass_Edit)
-        RunHandler([this] { Pass_EditExit(Pass_Edit); });
+        Run(&TMain_Form::Pass_EditExit, Field);
 }
 
 void TMain_Form::SendURL_ButClick(QObject *)

@@ -10,6 +10,11 @@ class TMsgClient;
 
 // The program's only window: the service's address and port, the password, the
 // URL to send, the service's reply and the "Connected" indicator.
+//
+// Its controls and its message client are its own. Each carries the object
+// name it has in the design (Host_Edit, Port_Edit, Pass_Edit, URL_Edit,
+// SendURL_But, Close_But, Conn_CBox, SavePass_CBox, ServRep_Label, Label1 to
+// Label5, Main_MsgClient), by which tests and tools find it.
 class TMain_Form : public QWidget
 {
     Q_OBJECT
@@ -17,33 +22,6 @@ class TMain_Form : public QWidget
 public:
     explicit TMain_Form(QWidget *Parent = nullptr);
     ~TMain_Form() override;
-
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *ServRep_Label;
-    QLabel *Label5;
-    QLabel *Label4;
-    QPushButton *SendURL_But;
-    QLineEdit *Port_Edit;
-    QLineEdit *Host_Edit;
-    QLineEdit *URL_Edit;
-    QPushButton *Close_But;
-    QCheckBox *Conn_CBox;
-    QCheckBox *SavePass_CBox;
-    QLineEdit *Pass_Edit;
-    TMsgClient *Main_MsgClient;
-
-    void FormCreate(QObject *Sender);
-    void Host_EditExit(QObject *Sender);
-    void Port_EditExit(QObject *Sender);
-    void Pass_EditExit(QObject *Sender);
-    void SavePass_CBoxClick(QObject *Sender);
-    void SendURL_ButClick(QObject *Sender);
-    void Close_ButClick(QObject *Sender);
-    void Main_MsgClientConnect(QObject *Sender);
-    void Main_MsgClientDisconnect(QObject *Sender);
-    void Main_MsgClientInvalidHost(bool &Handled);
 
     // A URL from the command line or from a later launch: replaces the URL
     // field's text as one edit that Ctrl+Z undoes, and puts the focus on "Send
@@ -60,6 +38,30 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // A handler of the design's, called with the control whose event it handles.
+    using THandler = void (TMain_Form::*)(QObject *Sender);
+
+    void FormCreate(QObject *Sender);
+    void Host_EditExit(QObject *Sender);
+    void Port_EditExit(QObject *Sender);
+    void Pass_EditExit(QObject *Sender);
+    void SavePass_CBoxClick(QObject *Sender);
+    void SendURL_ButClick(QObject *Sender);
+    void Close_ButClick(QObject *Sender);
+    void Main_MsgClientConnect(QObject *Sender);
+    void Main_MsgClientDisconnect(QObject *Sender);
+    void Main_MsgClientInvalidHost(bool &Handled);
+
+    // Runs a handler as the event loop calls it: an error it raises is shown
+    // by the error display and goes no further.
+    void Run(THandler Handler, QObject *Sender);
+    // Runs Handler with Sender whenever Sender emits Signal.
+    template <typename TSender, typename TSignal>
+    void ConnectHandler(TSender *Sender, TSignal Signal, THandler Handler)
+    {
+        connect(Sender, Signal, this, [this, Sender, Handler] { Run(Handler, Sender); });
+    }
+
     void CreateControls();
     void ArrangeControls();
     void WireEvents();
@@ -68,6 +70,22 @@ private:
     // Puts a dropped URL into the URL field; false when the drop holds none.
     bool DropUrl(QDropEvent *Event);
     void FieldExited(QWidget *Field);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *ServRep_Label;
+    QLabel *Label5;
+    QLabel *Label4;
+    QPushButton *SendURL_But;
+    QLineEdit *Port_Edit;
+    QLineEdit *Host_Edit;
+    QLineEdit *URL_Edit;
+    QPushButton *Close_But;
+    QCheckBox *Conn_CBox;
+    QCheckBox *SavePass_CBox;
+    QLineEdit *Pass_Edit;
+    TMsgClient *Main_MsgClient;
 
     bool m_sending = false;
     bool m_closing = false;

@@ -28,6 +28,17 @@ void Line(const char *Figure, double Measured, const char *Target, bool Met)
     std::printf("%-44s %10.3f   %-12s %s\n", Figure, Measured, Target, Met ? "met" : "MISSED");
 }
 
+// A ratio against its baseline and the most it may be, when the run measured it.
+void RatioLine(const std::map<std::string, double> &Figures, const std::string &Key, const char *Figure, double Most)
+{
+    if (!Figures.count(Key))
+        return;
+    const double Ratio = Value(Figures, Key);
+    char Target[16];
+    std::snprintf(Target, sizeof Target, "<= %.1f", Most);
+    Line(Figure, Ratio, Target, Ratio <= Most);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,14 +66,8 @@ int main(int argc, char *argv[])
 
     const auto &Figures = Bench::Recorded();
     std::printf("\n%-44s %10s   %-12s %s\n", "Figure (against its baseline)", "measured", "target", "");
-    if (Figures.count("exchange.ratio")) {
-        const double Ratio = Value(Figures, "exchange.ratio");
-        Line("one exchange: Post / plain socket", Ratio, "<= 1.3", Ratio <= 1.3);
-    }
-    if (Figures.count("largest.ratio")) {
-        const double Ratio = Value(Figures, "largest.ratio");
-        Line("largest exchange: Post / plain socket", Ratio, "<= 1.3", Ratio <= 1.3);
-    }
+    RatioLine(Figures, "exchange.ratio", "one exchange: Post / plain socket", 1.3);
+    RatioLine(Figures, "largest.ratio", "largest exchange: Post / plain socket", 1.3);
     if (Figures.count("wait.idle.cpu_ms_per_s")) {
         Line("idle event loop: CPU ms per s (baseline)", Value(Figures, "wait.idle.cpu_ms_per_s"), "-", true);
         Line("idle event loop: 10 ms ticks per s (baseline)", Value(Figures, "wait.idle.ticks_per_s"), "-", true);
@@ -89,17 +94,10 @@ int main(int argc, char *argv[])
         Line("10,000 Posts: resident memory growth, KiB", Value(Figures, "many.rss_growth_kib"), "~0",
              Value(Figures, "many.rss_growth_kib") < 512);
     }
-    if (Figures.count("open.ratio")) {
-        const double Ratio = Value(Figures, "open.ratio");
-        Line("open window: main window / plain window", Ratio, "<= 1.5", Ratio <= 1.5);
-    }
-    if (Figures.count("open_storing.ratio")) {
-        const double Ratio = Value(Figures, "open_storing.ratio");
-        Line("open window, Save Password off / plain", Ratio, "<= 1.5", Ratio <= 1.5);
-    }
+    RatioLine(Figures, "open.ratio", "open window: main window / plain window", 1.5);
+    RatioLine(Figures, "open_storing.ratio", "open window, Save Password off / plain", 1.5);
     if (Figures.count("send.process_ratio")) {
-        const double Ratio = Value(Figures, "send.process_ratio");
-        Line("one URL, whole process: varnello-send / C", Ratio, "<= 4", Ratio <= 4);
+        RatioLine(Figures, "send.process_ratio", "one URL, whole process: varnello-send / C", 4);
         Line("  Qt Core start and exit alone / C", Value(Figures, "send.qt_start_ratio"), "-", true);
     }
     if (Figures.count("send.stdin_throughput")) {

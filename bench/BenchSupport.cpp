@@ -1,6 +1,8 @@
 #include "BenchSupport.h"
 
-#include "ProcessStats.h"
+#include "FakeService.h"
+#include "MsgClient.h"
+#include "Wire.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,30 +99,23 @@ TPairedResult Paired(const std::function<void()> &Baseline, const std::function<
     return {Median(Baselines), Median(Subjects), Median(Ratios)};
 }
 
-QByteArray Request(const QByteArray &Name, const QByteArray &Message)
-{
-    return WireFrame(Name) + WireFrame(Message);
-}
-
 QByteArray PlainExchange(quint16 Port, const QByteArray &Name, const QByteArray &Message)
 {
     const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // Like the client under test, so that both put the same segments on the wire.
     const int One = 1;
     ::setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &One, sizeof One);
-    sockaddr_in Address{};
-    Address.sin_family = AF_INET;
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Address.sin_port = htons(Port);
+    sockaddr_in Address = LoopbackAddress(Port);
     QByteArray Reply;
     try {
         if (::connect(Fd, reinterpret_cast<sockaddr *>(&Address), sizeof Address) != 0)
             throw std::runtime_error("connect failed");
-        SendAll(Fd, WireFrame(Name));
-        SendAll(Fd, WireFrame(Message));
-        char Buffer[16];
-        while (Reply.size() < 16) {
-            const ssize_t Got = ::recv(Fd, Buffer, 16 - Reply.size(), 0);
+        // Frame by frame, as the client under test writes them.
+        SendAll(Fd, Wire::Frame(Name));
+        SendAll(Fd, Wire::Frame(Message));
+        char Buffer[TMsgClient::ReplySize];
+        while (Reply.size() < TMsgClient::ReplySize) {
+            const ssize_t Got = ::recv(Fd, Buffer, TMsgClient::ReplySize - Reply.size(), 0);
             if (Got <= 0)
                 break;
             Reply.append(Buffer, Got);

@@ -36,9 +36,6 @@ struct TPairedResult
 TPairedResult Paired(const std::function<void()> &Baseline, const std::function<void()> &Subject, int Rounds,
                      int CallsPerRound);
 
-// The request a client sends: the two frames.
-QByteArray Request(const QByteArray &Name, const QByteArray &Message);
-
 // The same exchange as TMsgClient::Post, by a plain blocking socket client.
 QByteArray PlainExchange(quint16 Port, const QByteArray &Name, const QByteArray &Message);
 

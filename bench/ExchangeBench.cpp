@@ -2,8 +2,10 @@
 // plain blocking socket client; and what the client costs while it waits.
 #include "BenchSupport.h"
 #include "FakeService.h"
-#include "ProcessStats.h"
 #include "MsgClient.h"
+#include "ProcessStats.h"
+#include "ServiceScripts.h"
+#include "Wire.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,8 +22,8 @@ namespace {
 const QByteArray Name = "password";
 const QByteArray SmallUrl = "http://example.org/downloads/file-1.2.3.tar.gz";
 // Digits and text together fill the largest frame there is.
-const QByteArray LargestUrl = QByteArray(65530, 'u');
-const QByteArray Reply = "ACCEPTED 0000042";
+const QByteArray LargestUrl = QByteArray(Wire::LargestMessage, 'u');
+const QByteArray &Reply = Wire::Reply;
 
 // A service that answers at once, in a thread of its own.
 TFakeService &Service(const QByteArray &Message, int ReplyDelayMs = 0)
@@ -29,14 +31,7 @@ TFakeService &Service(const QByteArray &Message, int ReplyDelayMs = 0)
     static std::map<std::pair<qsizetype, int>, std::unique_ptr<TFakeService>> Services;
     auto &Slot = Services[{Message.size(), ReplyDelayMs}];
     if (!Slot) {
-        const int RequestSize = Bench::Request(Name, Message).size();
-        Slot = std::make_unique<TFakeService>([RequestSize, ReplyDelayMs](TServiceConnection &Connection) {
-            Connection.ReadExactly(RequestSize);
-            if (ReplyDelayMs > 0)
-                Connection.Pause(ReplyDelayMs);
-            Connection.Send(Reply);
-            Connection.WaitForClientClose(5000);
-        });
+        Slot = std::make_unique<TFakeService>(ReplyScript(Reply, ReplyDelayMs, int(Wire::Request(Name, Message).size())));
         Slot->Forget();
     }
     return *Slot;

@@ -5,6 +5,8 @@
 #include "BenchSupport.h"
 #include "FakeService.h"
 #include "MsgClient.h"
+#include "ServiceScripts.h"
+#include "Wire.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,18 +30,13 @@ namespace {
 
 const QByteArray Password = "password";
 const QByteArray Url = "http://example.org/downloads/file-1.2.3.tar.gz";
-const QByteArray Reply = "ACCEPTED 0000042";
+const QByteArray &Reply = Wire::Reply;
 
 TFakeService &Service()
 {
     static std::unique_ptr<TFakeService> Answering;
     if (!Answering) {
-        const int RequestSize = int(Bench::Request(Password, Url).size());
-        Answering = std::make_unique<TFakeService>([RequestSize](TServiceConnection &Connection) {
-            Connection.ReadExactly(RequestSize);
-            Connection.Send(Reply);
-            Connection.WaitForClientClose(5000);
-        });
+        Answering = std::make_unique<TFakeService>(ReplyScript(Reply, 0, int(Wire::Request(Password, Url).size())));
         Answering->Forget();
     }
     return *Answering;

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FakeService.h"
 #include "MsgClient.h"
+#include "Wire.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,7 @@ namespace {
 
 const QString Name = QStringLiteral("pw");
 const QString Message = QStringLiteral("http://example.org/");
+const int RequestSize = int(Wire::Request(Name.toUtf8(), Message.toUtf8()).size());
 
 struct TPeerPlan
 {
@@ -35,7 +37,7 @@ TFakeService &Peer()
             std::lock_guard<std::mutex> Lock(PlanMutex);
             Current = Plan;
         }
-        Connection.ReadExactly(6 + 4 + int(Message.size()), 2000);
+        Connection.ReadExactly(RequestSize, 2000);
         for (qsizetype At = 0; At < Current.Reply.size(); At += Current.Chunk) {
             if (!Connection.Send(Current.Reply.mid(At, Current.Chunk)))
                 break;
@@ -54,8 +56,7 @@ void CheckFrame(const QString &Text)
     QByteArray Buffer;
     try {
         const QByteArray Frame = TMsgClient::EncodeFrame(Text, Buffer).toByteArray();
-        const QByteArray Bytes = Text.toLocal8Bit();
-        if (Frame != QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes)
+        if (Frame != Wire::Frame(Text.toLocal8Bit()))
             std::abort();
     } catch (const ERangeError &) {
         if (Text.size() <= TMsgClient::MaxFrameSize)

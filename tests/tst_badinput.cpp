@@ -2,11 +2,13 @@
 // documented message or reply: never a crash, a hang or a lost field.
 #include "FakeResolver.h"
 #include "FakeService.h"
-#include "ProcessStats.h"
+#include "FormControls.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
+#include "ServiceScripts.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
+#include "Wire.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -17,12 +19,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-const QByteArray Reply16 = "QUEUED #00000042";
-
-} // namespace
 
 class TestBadInput : public QObject
 {
@@ -43,19 +39,22 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
+    std::unique_ptr<TFormControls> m_ui;
 };
 
 void TestBadInput::init()
 {
     m_home = std::make_unique<TTestHome>();
     m_form = std::make_unique<TMain_Form>();
+    m_ui = std::make_unique<TFormControls>(*m_form);
     m_form->show();
-    m_form->Host_Edit->setText(QStringLiteral("127.0.0.1"));
-    m_form->Pass_Edit->setText(QStringLiteral("pw"));
+    m_ui->Host_Edit->setText(QStringLiteral("127.0.0.1"));
+    m_ui->Pass_Edit->setText(QStringLiteral("pw"));
 }
 
 void TestBadInput::cleanup()
 {
+    m_ui.reset();
     m_form.reset();
     m_home.reset();
 }
@@ -66,20 +65,15 @@ void TestBadInput::portTexts_data()
     QTest::addColumn<bool>("converts");
     QTest::addColumn<int>("port");
 
+    // The conversion's own rules are its tests' business; here, that the window
+    // hands the port text to it, and takes a number outside the port range as
+    // the client's to deal with.
     QTest::newRow("leading blank") << " 55443" << true << 55443;
-    QTest::newRow("plus") << "+1" << true << 1;
-    QTest::newRow("minus zero") << "-0" << true << 0;
     QTest::newRow("hex") << "$FFFF" << true << 65535;
-    QTest::newRow("0x alone") << "0x" << false << 0;
-    QTest::newRow("x1") << "x1" << true << 1;
     QTest::newRow("largest") << "2147483647" << true << 2147483647;
-    QTest::newRow("one past largest") << "2147483648" << false << 0;
-    QTest::newRow("one below smallest") << "-2147483649" << false << 0;
     QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
-    QTest::newRow("hex past 32 bits") << "$100000000" << false << 0;
     QTest::newRow("trailing blank") << "1 " << false << 0;
     QTest::newRow("empty") << "" << false << 0;
-    QTest::newRow("Arabic-Indic three") << QStringLiteral("\u0663") << false << 0;
 }
 
 void TestBadInput::portTexts()
@@ -89,19 +83,19 @@ void TestBadInput::portTexts()
     QFETCH(int, port);
 
     // An empty URL: the port is taken over, or refused, and nothing is sent.
-    m_form->Port_Edit->setText(text);
-    m_form->URL_Edit->clear();
+    m_ui->Port_Edit->setText(text);
+    m_ui->URL_Edit->clear();
     TModalWatcher Watcher;
-    m_form->SendURL_But->click();
+    m_ui->SendURL_But->click();
     if (converts) {
         QCOMPARE(Watcher.Texts(), QStringList());
-        QCOMPARE(m_form->Main_MsgClient->Port(), port);
+        QCOMPARE(m_ui->Main_MsgClient->Port(), port);
     } else {
         QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'%1' is not a valid integer value.").arg(text)}));
-        QCOMPARE(m_form->Main_MsgClient->Port(), 55443);
+        QCOMPARE(m_ui->Main_MsgClient->Port(), 55443);
     }
-    QCOMPARE(m_form->Port_Edit->text(), text);
-    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QCOMPARE(m_ui->Port_Edit->text(), text);
+    QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
 }
 
 void TestBadInput::urlLengths_data()
@@ -111,8 +105,8 @@ void TestBadInput::urlLengths_data()
     QTest::newRow("0: nothing is sent") << 0 << "";
     QTest::newRow("9999") << 9999 << "";
     QTest::newRow("10000") << 10000 << "";
-    QTest::newRow("65530, the largest") << 65530 << "";
-    QTest::newRow("65531") << 65531 << "Range check error.";
+    QTest::newRow("65530, the largest") << Wire::LargestMessage << "";
+    QTest::newRow("65531") << Wire::LargestMessage + 1 << "Range check error.";
     QTest::newRow("1 MB") << 1000000 << "Range check error.";
 }
 
@@ -123,32 +117,28 @@ void TestBadInput::urlLengths()
 
     const QString Url = QStringLiteral("http://x/") + QString(qMax(0, length - 9), QLatin1Char('u'));
     const QString Typed = length == 0 ? QString() : Url;
-    const QByteArray Request = WireFrame("pw") + WireFrame(Typed.toUtf8());
-    TFakeService Service([&](TServiceConnection &Connection) {
-        Connection.ReadExactly(Request.size(), 3000);
-        Connection.Send(Reply16);
-        Connection.WaitForClientClose(3000);
-    });
-    m_form->Port_Edit->setText(QString::number(Service.Port()));
-    m_form->URL_Edit->setText(Typed);
-    QCOMPARE(m_form->URL_Edit->text().size(), Typed.size()); // the field takes it whole
+    const QByteArray Request = Wire::Request("pw", Typed.toUtf8());
+    TFakeService Service(ReplyScript(Wire::Reply, 0, int(Request.size())));
+    m_ui->Port_Edit->setText(QString::number(Service.Port()));
+    m_ui->URL_Edit->setText(Typed);
+    QCOMPARE(m_ui->URL_Edit->text().size(), Typed.size()); // the field takes it whole
 
     TModalWatcher Watcher;
-    m_form->SendURL_But->click();
+    m_ui->SendURL_But->click();
     if (!error.isEmpty()) {
         QCOMPARE(Watcher.Texts(), QStringList({error}));
-        QCOMPARE(m_form->URL_Edit->text(), Typed);
-        QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+        QCOMPARE(m_ui->URL_Edit->text(), Typed);
+        QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
         QVERIFY(Service.WaitForFinished(1));
-        QCOMPARE(Service.Requests().at(0), WireFrame("pw")); // the message frame never left
+        QCOMPARE(Service.Requests().at(0), Wire::Frame("pw")); // the message frame never left
     } else if (length == 0) {
         QCOMPARE(Watcher.Texts(), QStringList());
         QTest::qWait(50);
         QCOMPARE(Service.Accepted(), 0);
     } else {
         QCOMPARE(Watcher.Texts(), QStringList());
-        QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
-        QCOMPARE(m_form->URL_Edit->text(), QString());
+        QCOMPARE(m_ui->ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
+        QCOMPARE(m_ui->URL_Edit->text(), QString());
         QVERIFY(Service.WaitForFinished(1));
         QCOMPARE(Service.Requests().at(0), Request);
     }
@@ -157,6 +147,7 @@ void TestBadInput::urlLengths()
 void TestBadInput::badHosts_data()
 {
     QTest::addColumn<QString>("host");
+    QTest::newRow("name nobody has") << "no-such-host.test";
     QTest::newRow("empty") << "";
     QTest::newRow("blanks") << "   ";
     QTest::newRow("empty label") << "a..b";
@@ -169,18 +160,24 @@ void TestBadInput::badHosts()
     QFETCH(QString, host);
     // No lookup may leave this machine: the resolver answers as a failing one.
     auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
-    m_form->Main_MsgClient->SetResolver(Resolver);
-    m_form->Host_Edit->setText(host);
-    m_form->Port_Edit->setText(QString::number(UnusedLoopbackPort()));
-    m_form->URL_Edit->setText(QStringLiteral("http://example.org/"));
+    m_ui->Main_MsgClient->SetResolver(Resolver);
+    m_ui->Host_Edit->setText(host);
+    m_ui->Port_Edit->setText(QString::number(UnusedLoopbackPort()));
+    m_ui->URL_Edit->setText(QStringLiteral("http://example.org/"));
 
     TModalWatcher Watcher;
-    m_form->SendURL_But->click();
+    m_ui->SendURL_But->click();
+    // The window's own information first; then the client, asked to look the
+    // name up once more, fails for good.
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Invalid host or DNS error. Connection not established."),
                                            QStringLiteral("Null Remote Address.")}));
+    QCOMPARE(Watcher.Boxes.at(0).Icon, QMessageBox::NoIcon);
+    QCOMPARE(Watcher.Boxes.at(0).Title, QStringLiteral("Remote Varnello Client"));
+    QCOMPARE(Watcher.Boxes.at(1).Icon, QMessageBox::Critical);
     QCOMPARE(Resolver->Names, QStringList({host, host}));
-    QCOMPARE(m_form->Host_Edit->text(), host);
-    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("http://example.org/"));
+    QCOMPARE(m_ui->Host_Edit->text(), host);
+    QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://example.org/"));
+    QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
 }
 
 void TestBadInput::replyBytes_data()
@@ -219,25 +216,21 @@ void TestBadInput::replyBytes()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QString, shown);
-    QCOMPARE(reply.size(), 16);
-    TFakeService Service([&](TServiceConnection &Connection) {
-        Connection.ReadFrames();
-        Connection.Send(reply);
-        Connection.WaitForClientClose(3000);
-    });
-    m_form->Port_Edit->setText(QString::number(Service.Port()));
-    m_form->URL_Edit->setText(QStringLiteral("http://example.org/"));
+    QCOMPARE(reply.size(), TMsgClient::ReplySize);
+    TFakeService Service(ReplyScript(reply));
+    m_ui->Port_Edit->setText(QString::number(Service.Port()));
+    m_ui->URL_Edit->setText(QStringLiteral("http://example.org/"));
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     const QSize WindowSize = m_form->size();
-    const int LineHeight = m_form->ServRep_Label->height();
+    const int LineHeight = m_ui->ServRep_Label->height();
     TModalWatcher Watcher;
 
-    m_form->SendURL_But->click();
+    m_ui->SendURL_But->click();
     QCOMPARE(Watcher.Texts(), QStringList());
-    QCOMPARE(m_form->URL_Edit->text(), QString());
-    QCOMPARE(m_form->ServRep_Label->text(), shown);
-    QCOMPARE(m_form->ServRep_Label->textFormat(), Qt::PlainText);
-    QAccessibleInterface *Line = QAccessible::queryAccessibleInterface(m_form->ServRep_Label);
+    QCOMPARE(m_ui->URL_Edit->text(), QString());
+    QCOMPARE(m_ui->ServRep_Label->text(), shown);
+    QCOMPARE(m_ui->ServRep_Label->textFormat(), Qt::PlainText);
+    QAccessibleInterface *Line = QAccessible::queryAccessibleInterface(m_ui->ServRep_Label);
     QVERIFY(Line);
     QCOMPARE(Line->text(QAccessible::Description), shown);
 
@@ -245,8 +238,8 @@ void TestBadInput::replyBytes()
     QTest::qWait(50);
     m_form->layout()->activate();
     QCOMPARE(m_form->size(), WindowSize);
-    QCOMPARE(m_form->ServRep_Label->height(), LineHeight);
-    m_form->ServRep_Label->grab(); // it paints
+    QCOMPARE(m_ui->ServRep_Label->height(), LineHeight);
+    m_ui->ServRep_Label->grab(); // it paints
 }
 
 QTEST_MAIN(TestBadInput)

@@ -1,6 +1,7 @@
 // The program's command line and its one window per user and display: the
 // real binary as a child process, and the window side in this process.
 #include "Errors.h"
+#include "FormControls.h"
 #include "ModalWatcher.h"
 #include "SingleInstance.h"
 #include "TestHome.h"
@@ -182,8 +183,9 @@ void TestInstance::badCommandLinesExitWithTwo()
 void TestInstance::urlFillsTheFieldAsOneUndoableEdit()
 {
     TMain_Form Form;
-    auto *Url = Form.findChild<QLineEdit *>(QStringLiteral("URL_Edit"));
-    auto *Send = Form.findChild<QPushButton *>(QStringLiteral("SendURL_But"));
+    const TFormControls Ui(Form);
+    QLineEdit *Url = Ui.URL_Edit;
+    QPushButton *Send = Ui.SendURL_But;
     Form.show();
     QVERIFY(QTest::qWaitForWindowActive(&Form));
     Url->setFocus();
@@ -210,7 +212,7 @@ void TestInstance::localFilesAreRefused()
 {
     QFETCH(QString, url);
     TMain_Form Form;
-    auto *Url = Form.findChild<QLineEdit *>(QStringLiteral("URL_Edit"));
+    QLineEdit *Url = TFormControls(Form).URL_Edit;
     Url->setText(QStringLiteral("http://kept/"));
     try {
         Form.TakeUrl(url);
@@ -247,7 +249,7 @@ void TestInstance::urlArgumentOpensTheWindowWithIt()
 void TestInstance::secondLaunchHandsItsUrlToTheWindow()
 {
     TMain_Form Form;
-    auto *Url = Form.findChild<QLineEdit *>(QStringLiteral("URL_Edit"));
+    QLineEdit *Url = TFormControls(Form).URL_Edit;
     Url->setText(QStringLiteral("http://unsent/"));
     TSingleInstance Instance;
     QString Error;

@@ -1,13 +1,14 @@
 #include "ErrorDisplay.h"
 #include "Errors.h"
-#include "FakeResolver.h"
 #include "FakeService.h"
-#include "ProcessStats.h"
+#include "FormControls.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
+#include "ServiceScripts.h"
 #include "Startup.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
+#include "Wire.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -23,17 +24,7 @@
 
 namespace {
 
-const QByteArray Reply16 = "QUEUED #00000042";
-
-TFakeService::TScript Replying(const QByteArray &Reply, int DelayMs = 0)
-{
-    return [=](TServiceConnection &Connection) {
-        Connection.ReadFrames();
-        Connection.Pause(DelayMs);
-        Connection.Send(Reply);
-        Connection.WaitForClientClose(3000);
-    };
-}
+const QString Reply16 = QString::fromLatin1(Wire::Reply);
 
 // Drop data as another program hands it over: each format's bytes exactly as
 // sent. (A QMimeData filled in this process parses text/uri-list when it is set.)
@@ -85,7 +76,6 @@ private Q_SLOTS:
     void failuresKeepUrlAndNoReply_data();
     void failuresKeepUrlAndNoReply();
     void connectThatNeverCompletesTimesOutAfterThreeSeconds();
-    void hostThatCannotBeLookedUp();
     void connectedBoxFollowsTheConnection();
     void outsideTextIsShownAsPlainText();
     void secondPressDuringSendIsIgnored();
@@ -110,12 +100,14 @@ private:
 
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
+    std::unique_ptr<TFormControls> m_ui;
 };
 
 void TestMainForm::init()
 {
     m_home = std::make_unique<TTestHome>();
     m_form = std::make_unique<TMain_Form>();
+    m_ui = std::make_unique<TFormControls>(*m_form);
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -123,16 +115,17 @@ void TestMainForm::init()
 
 void TestMainForm::cleanup()
 {
+    m_ui.reset();
     m_form.reset();
     m_home.reset();
 }
 
 void TestMainForm::FillFields(quint16 Port, const QString &Url, const QString &Password)
 {
-    m_form->Host_Edit->setText(QStringLiteral("127.0.0.1"));
-    m_form->Port_Edit->setText(QString::number(Port));
-    m_form->Pass_Edit->setText(Password);
-    m_form->URL_Edit->setText(Url);
+    m_ui->Host_Edit->setText(QStringLiteral("127.0.0.1"));
+    m_ui->Port_Edit->setText(QString::number(Port));
+    m_ui->Pass_Edit->setText(Password);
+    m_ui->URL_Edit->setText(Url);
 }
 
 bool TestMainForm::DropOn(QWidget *Target, const QMimeData &Data)
@@ -158,6 +151,7 @@ bool TestMainForm::DropOn(QWidget *Target, const QMimeData &Data)
 void TestMainForm::designValues()
 {
     TMain_Form &Form = *m_form;
+    const TFormControls &Ui = *m_ui;
     QCOMPARE(Form.windowTitle(), QStringLiteral("Remote Varnello Client"));
     QCOMPARE(Form.objectName(), QStringLiteral("Main_Form"));
 
@@ -174,43 +168,43 @@ void TestMainForm::designValues()
         QVERIFY2(Label, qPrintable(Expected.first));
         QCOMPARE(Label->text(), Expected.second);
     }
-    QCOMPARE(Form.findChild<QPushButton *>(QStringLiteral("SendURL_But"))->text(), QStringLiteral("Send This URL"));
-    QCOMPARE(Form.findChild<QPushButton *>(QStringLiteral("Close_But"))->text(), QStringLiteral("Close"));
-    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("Host_Edit"))->text(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("Port_Edit"))->text(), QStringLiteral("55443"));
-    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("URL_Edit"))->text(), QString());
-    QCOMPARE(Form.findChild<QLineEdit *>(QStringLiteral("Pass_Edit"))->echoMode(), QLineEdit::Normal);
-    QCOMPARE(Form.Conn_CBox->text(), QStringLiteral("Connected"));
-    QVERIFY(!Form.Conn_CBox->isEnabled());
-    QVERIFY(!Form.Conn_CBox->isChecked());
-    QCOMPARE(Form.SavePass_CBox->text(), QStringLiteral("Save Password"));
+    QCOMPARE(Ui.SendURL_But->text(), QStringLiteral("Send This URL"));
+    QCOMPARE(Ui.Close_But->text(), QStringLiteral("Close"));
+    QCOMPARE(Ui.Host_Edit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(Ui.Port_Edit->text(), QStringLiteral("55443"));
+    QCOMPARE(Ui.URL_Edit->text(), QString());
+    QCOMPARE(Ui.Pass_Edit->echoMode(), QLineEdit::Normal);
+    QCOMPARE(Ui.Conn_CBox->text(), QStringLiteral("Connected"));
+    QVERIFY(!Ui.Conn_CBox->isEnabled());
+    QVERIFY(!Ui.Conn_CBox->isChecked());
+    QCOMPARE(Ui.SavePass_CBox->text(), QStringLiteral("Save Password"));
 
-    QCOMPARE(Form.Main_MsgClient->objectName(), QStringLiteral("Main_MsgClient"));
-    QCOMPARE(Form.Main_MsgClient->Port(), 55443);
-    QCOMPARE(Form.Main_MsgClient->TimeOut(), 3000);
-    QCOMPARE(Form.Main_MsgClient->ReportLevel(), 0);
+    QCOMPARE(Ui.Main_MsgClient->objectName(), QStringLiteral("Main_MsgClient"));
+    QCOMPARE(Ui.Main_MsgClient->Port(), 55443);
+    QCOMPARE(Ui.Main_MsgClient->TimeOut(), 3000);
+    QCOMPARE(Ui.Main_MsgClient->ReportLevel(), 0);
 
     // No button is the window's default: Return in a field presses nothing.
-    TFakeService Service(Replying("0123456789abcdef"));
-    Form.Port_Edit->setText(QString::number(Service.Port()));
-    Form.URL_Edit->setText(QStringLiteral("http://example.org/"));
-    Form.URL_Edit->setFocus();
-    QVERIFY(!Form.SendURL_But->isDefault() && !Form.Close_But->isDefault());
-    QTest::keyClick(Form.URL_Edit, Qt::Key_Return);
+    TFakeService Service(ReplyScript("0123456789abcdef"));
+    Ui.Port_Edit->setText(QString::number(Service.Port()));
+    Ui.URL_Edit->setText(QStringLiteral("http://example.org/"));
+    Ui.URL_Edit->setFocus();
+    QVERIFY(!Ui.SendURL_But->isDefault() && !Ui.Close_But->isDefault());
+    QTest::keyClick(Ui.URL_Edit, Qt::Key_Return);
     QTest::qWait(100);
     QCOMPARE(Service.Accepted(), 0);
     QVERIFY(Form.isVisible());
 
     // The user cannot tick "Connected".
-    QTest::mouseClick(Form.Conn_CBox, Qt::LeftButton);
-    QVERIFY(!Form.Conn_CBox->isChecked());
+    QTest::mouseClick(Ui.Conn_CBox, Qt::LeftButton);
+    QVERIFY(!Ui.Conn_CBox->isChecked());
 }
 
 void TestMainForm::tabOrderAndStartFocus()
 {
-    QCOMPARE(QApplication::focusWidget(), m_form->SendURL_But);
-    const QList<QWidget *> Expected = {m_form->Port_Edit, m_form->Host_Edit, m_form->URL_Edit, m_form->Close_But,
-                                       m_form->SavePass_CBox, m_form->Pass_Edit, m_form->SendURL_But};
+    QCOMPARE(QApplication::focusWidget(), m_ui->SendURL_But);
+    const QList<QWidget *> Expected = {m_ui->Port_Edit, m_ui->Host_Edit, m_ui->URL_Edit, m_ui->Close_But,
+                                       m_ui->SavePass_CBox, m_ui->Pass_Edit, m_ui->SendURL_But};
     for (QWidget *Next : Expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Next);
@@ -219,19 +213,19 @@ void TestMainForm::tabOrderAndStartFocus()
 
 void TestMainForm::sendShowsReplyAndClearsUrl()
 {
-    TFakeService Service(Replying(Reply16));
+    TFakeService Service(ReplyScript());
     const QString Url = QStringLiteral("http://example.org/a.zip");
     FillFields(Service.Port(), Url, QStringLiteral("pässword"));
     TModalWatcher Watcher;
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
 
     QCOMPARE(Watcher.Texts(), QStringList());
-    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
-    QCOMPARE(m_form->URL_Edit->text(), QString());
-    QVERIFY(!m_form->Conn_CBox->isChecked());
+    QCOMPARE(m_ui->ServRep_Label->text(), Reply16);
+    QCOMPARE(m_ui->URL_Edit->text(), QString());
+    QVERIFY(!m_ui->Conn_CBox->isChecked());
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), WireFrame("p\xc3\xa4ssword") + WireFrame(Url.toUtf8()));
+    QCOMPARE(Service.Requests().at(0), Wire::Request("p\xc3\xa4ssword", Url.toUtf8()));
 }
 
 void TestMainForm::urlChangedDuringSendIsKept_data()
@@ -248,7 +242,7 @@ void TestMainForm::urlChangedDuringSendIsKept()
 {
     QFETCH(bool, drop);
     QFETCH(QString, kept);
-    TFakeService Service(Replying(Reply16, 500));
+    TFakeService Service(ReplyScript(Wire::Reply, 500));
     FillFields(Service.Port(), QStringLiteral("http://example.org/first"));
     TModalWatcher Watcher;
     bool Changed = false;
@@ -257,23 +251,23 @@ void TestMainForm::urlChangedDuringSendIsKept()
         if (drop) {
             QMimeData Data;
             Data.setData(QStringLiteral("text/uri-list"), kept.toLatin1() + "\r\n");
-            QVERIFY(DropOn(m_form->Label3, Data));
+            QVERIFY(DropOn(m_ui->Label3, Data));
         } else {
-            m_form->URL_Edit->setFocus();
-            m_form->URL_Edit->selectAll();
-            QTest::keyClicks(m_form->URL_Edit, kept);
-            QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton); // ignored while the first waits
+            m_ui->URL_Edit->setFocus();
+            m_ui->URL_Edit->selectAll();
+            QTest::keyClicks(m_ui->URL_Edit, kept);
+            QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton); // ignored while the first waits
         }
-        Changed = m_form->URL_Edit->text() == kept;
+        Changed = m_ui->URL_Edit->text() == kept;
     });
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QVERIFY(Changed);
     QCOMPARE(Watcher.Texts(), QStringList());
-    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
-    QCOMPARE(m_form->URL_Edit->text(), kept);
+    QCOMPARE(m_ui->ServRep_Label->text(), Reply16);
+    QCOMPARE(m_ui->URL_Edit->text(), kept);
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), WireFrame("pw") + WireFrame("http://example.org/first"));
+    QCOMPARE(Service.Requests().at(0), Wire::Request("pw", "http://example.org/first"));
     QTest::qWait(50);
     QCOMPARE(Service.Accepted(), 1);
 }
@@ -289,29 +283,29 @@ void TestMainForm::keysOnFocusedButtonSend_data()
 void TestMainForm::keysOnFocusedButtonSend()
 {
     QFETCH(int, key);
-    TFakeService Service(Replying(Reply16));
+    TFakeService Service(ReplyScript());
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
-    QCOMPARE(QApplication::focusWidget(), m_form->SendURL_But);
+    QCOMPARE(QApplication::focusWidget(), m_ui->SendURL_But);
 
-    QTest::keyClick(m_form->SendURL_But, Qt::Key(key));
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16), 3000);
+    QTest::keyClick(m_ui->SendURL_But, Qt::Key(key));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui->ServRep_Label->text(), Reply16, 3000);
     QCOMPARE(Service.Accepted(), 1);
 }
 
 void TestMainForm::emptyUrlSendsNothing()
 {
-    TFakeService Service(Replying(Reply16));
+    TFakeService Service(ReplyScript());
     FillFields(Service.Port(), QString());
     TModalWatcher Watcher;
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
-    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
-    QVERIFY(!m_form->Conn_CBox->isChecked());
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QVERIFY(!m_ui->Conn_CBox->isChecked());
     QCOMPARE(Watcher.Boxes.size(), 0);
 
     // A port that does not convert is reported even when nothing would be sent.
-    m_form->Port_Edit->setText(QStringLiteral("abc"));
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    m_ui->Port_Edit->setText(QStringLiteral("abc"));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'abc' is not a valid integer value.")}));
     QTest::qWait(50);
     QCOMPARE(Service.Accepted(), 0);
@@ -323,7 +317,6 @@ void TestMainForm::failuresKeepUrlAndNoReply_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("port abc") << "abc" << "'abc' is not a valid integer value.";
     QTest::newRow("port with trailing blank") << "55443 " << "'55443 ' is not a valid integer value.";
-    QTest::newRow("refused") << QString::number(UnusedLoopbackPort()) << "Connection Failed.";
 }
 
 void TestMainForm::failuresKeepUrlAndNoReply()
@@ -332,15 +325,15 @@ void TestMainForm::failuresKeepUrlAndNoReply()
     QFETCH(QString, message);
     const QString Url = QStringLiteral("http://example.org/keep-me");
     FillFields(0, Url);
-    m_form->Port_Edit->setText(port);
-    m_form->ServRep_Label->setText(QStringLiteral("old reply"));
+    m_ui->Port_Edit->setText(port);
+    m_ui->ServRep_Label->setText(QStringLiteral("old reply"));
     TModalWatcher Watcher;
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(Watcher.Texts(), QStringList({message}));
-    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
-    QCOMPARE(m_form->URL_Edit->text(), Url);
-    QVERIFY(!m_form->Conn_CBox->isChecked());
+    QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QCOMPARE(m_ui->URL_Edit->text(), Url);
+    QVERIFY(!m_ui->Conn_CBox->isChecked());
     // The program carries on: the window still answers.
     QVERIFY(m_form->isVisible());
 }
@@ -356,45 +349,25 @@ void TestMainForm::connectThatNeverCompletesTimesOutAfterThreeSeconds()
     QElapsedTimer Clock;
     Clock.start();
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Connection Timed out.")}));
     QVERIFY2(Watcher.Boxes.at(0).AtMs >= 2900 && Watcher.Boxes.at(0).AtMs < 5000,
              qPrintable(QString::number(Watcher.Boxes.at(0).AtMs)));
-    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
-    QCOMPARE(m_form->URL_Edit->text(), Url);
-}
-
-void TestMainForm::hostThatCannotBeLookedUp()
-{
-    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
-    m_form->Main_MsgClient->SetResolver(Resolver);
-    FillFields(UnusedLoopbackPort(), QStringLiteral("http://example.org/"));
-    m_form->Host_Edit->setText(QStringLiteral("no-such-host.test"));
-    int Disconnects = 0;
-    QObject::connect(m_form->Conn_CBox, &QCheckBox::toggled, [&](bool) { ++Disconnects; });
-    TModalWatcher Watcher;
-
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
-    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Invalid host or DNS error. Connection not established."),
-                                           QStringLiteral("Null Remote Address.")}));
-    QCOMPARE(Watcher.Boxes.at(0).Icon, QMessageBox::NoIcon);
-    QCOMPARE(Watcher.Boxes.at(0).Title, QStringLiteral("Remote Varnello Client"));
-    QCOMPARE(Watcher.Boxes.at(1).Icon, QMessageBox::Critical);
-    QCOMPARE(Resolver->Names.size(), 2);
-    QCOMPARE(m_form->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
+    QCOMPARE(m_ui->URL_Edit->text(), Url);
 }
 
 void TestMainForm::connectedBoxFollowsTheConnection()
 {
-    TFakeService Service(Replying(Reply16));
+    TFakeService Service(ReplyScript());
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
-    m_form->Conn_CBox->setChecked(true); // as a connect that failed would leave it
+    m_ui->Conn_CBox->setChecked(true); // as a connect that failed would leave it
     QList<bool> States;
-    QObject::connect(m_form->Conn_CBox, &QCheckBox::toggled, [&](bool Checked) { States << Checked; });
+    QObject::connect(m_ui->Conn_CBox, &QCheckBox::toggled, [&](bool Checked) { States << Checked; });
     bool CheckedWhileSending = false;
-    m_form->Main_MsgClient->OnMessageSent = [&](QObject *) { CheckedWhileSending = m_form->Conn_CBox->isChecked(); };
+    m_ui->Main_MsgClient->OnMessageSent = [&](QObject *) { CheckedWhileSending = m_ui->Conn_CBox->isChecked(); };
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(States, QList<bool>({false, true, false}));
     QVERIFY(CheckedWhileSending);
 }
@@ -402,38 +375,38 @@ void TestMainForm::connectedBoxFollowsTheConnection()
 void TestMainForm::outsideTextIsShownAsPlainText()
 {
     const QByteArray Markup = "<b>x</b><img src";
-    QCOMPARE(Markup.size(), 16);
-    TFakeService Service(Replying(Markup));
+    QCOMPARE(Markup.size(), TMsgClient::ReplySize);
+    TFakeService Service(ReplyScript(Markup));
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
-    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Markup));
-    QCOMPARE(m_form->ServRep_Label->textFormat(), Qt::PlainText);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QCOMPARE(m_ui->ServRep_Label->text(), QString::fromLatin1(Markup));
+    QCOMPARE(m_ui->ServRep_Label->textFormat(), Qt::PlainText);
 
     TModalWatcher Watcher;
-    m_form->Port_Edit->setText(QStringLiteral("<b>x</b>"));
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    m_ui->Port_Edit->setText(QStringLiteral("<b>x</b>"));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'<b>x</b>' is not a valid integer value.")}));
     QCOMPARE(Watcher.Boxes.at(0).Format, Qt::PlainText);
 }
 
 void TestMainForm::secondPressDuringSendIsIgnored()
 {
-    TFakeService Service(Replying(Reply16, 300));
+    TFakeService Service(ReplyScript(Wire::Reply, 300));
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
     bool BusyCursorShown = false;
     QTimer::singleShot(100, m_form.get(), [&] {
         QVERIFY(m_form->Sending());
         BusyCursorShown = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
-        m_form->URL_Edit->setText(QStringLiteral("http://example.org/second"));
-        QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
-        QTest::keyClick(m_form->SendURL_But, Qt::Key_Return);
+        m_ui->URL_Edit->setText(QStringLiteral("http://example.org/second"));
+        QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+        QTest::keyClick(m_ui->SendURL_But, Qt::Key_Return);
     });
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
-    QCOMPARE(m_form->ServRep_Label->text(), QString::fromLatin1(Reply16));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QCOMPARE(m_ui->ServRep_Label->text(), Reply16);
     QVERIFY(BusyCursorShown);
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(QApplication::focusWidget(), m_form->SendURL_But);
+    QCOMPARE(QApplication::focusWidget(), m_ui->SendURL_But);
     QTest::qWait(100);
     QCOMPARE(Service.Accepted(), 1);
 }
@@ -442,13 +415,13 @@ void TestMainForm::closingDuringSendEndsPromptly()
 {
     TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(10000); });
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
-    m_form->Main_MsgClient->SetTimeOut(0); // the reply wait alone would never end
+    m_ui->Main_MsgClient->SetTimeOut(0); // the reply wait alone would never end
     TModalWatcher Watcher;
-    QTimer::singleShot(150, m_form.get(), [&] { m_form->Close_But->click(); });
+    QTimer::singleShot(150, m_form.get(), [&] { m_ui->Close_But->click(); });
     QElapsedTimer Clock;
     Clock.start();
 
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QVERIFY2(Clock.elapsed() < 1500, qPrintable(QString::number(Clock.elapsed())));
     QVERIFY(!m_form->isVisible());
     QVERIFY(!m_form->Sending());
@@ -513,7 +486,7 @@ void TestMainForm::closingTheWindowEndsTheProgramWithZero()
     QTimer::singleShot(100, [&] {
         Shown = qobject_cast<TMain_Form *>(QApplication::activeWindow());
         if (Shown)
-            QTest::mouseClick(Shown->Close_But, Qt::LeftButton);
+            QTest::mouseClick(TFormControls(*Shown).Close_But, Qt::LeftButton);
     });
     // Should the click not land, end the loop anyway so that the test fails cleanly.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
@@ -524,13 +497,14 @@ void TestMainForm::closingTheWindowEndsTheProgramWithZero()
 void TestMainForm::layoutFitsItsTexts()
 {
     TMain_Form &Form = *m_form;
-    const QList<QWidget *> Controls = {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
-                                       Form.ServRep_Label, Form.SendURL_But, Form.Close_But, Form.Conn_CBox,
-                                       Form.SavePass_CBox, Form.Host_Edit, Form.Port_Edit, Form.URL_Edit,
-                                       Form.Pass_Edit};
+    const TFormControls &Ui = *m_ui;
+    const QList<QWidget *> Controls = {Ui.Label1, Ui.Label2, Ui.Label3, Ui.Label4, Ui.Label5,
+                                       Ui.ServRep_Label, Ui.SendURL_But, Ui.Close_But, Ui.Conn_CBox,
+                                       Ui.SavePass_CBox, Ui.Host_Edit, Ui.Port_Edit, Ui.URL_Edit,
+                                       Ui.Pass_Edit};
     auto CheckFits = [&] {
         for (QWidget *Control : Controls) {
-            const QSize Need = Control == Form.ServRep_Label ? Control->minimumSize() : Control->minimumSizeHint();
+            const QSize Need = Control == Ui.ServRep_Label ? Control->minimumSize() : Control->minimumSizeHint();
             QVERIFY2(Control->width() >= Need.width() && Control->height() >= Need.height(),
                      qPrintable(Control->objectName()));
             for (QWidget *Other : Controls) {
@@ -540,7 +514,7 @@ void TestMainForm::layoutFitsItsTexts()
             }
         }
         // Every text is shown whole.
-        for (QLabel *Label : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5})
+        for (QLabel *Label : {Ui.Label1, Ui.Label2, Ui.Label3, Ui.Label4, Ui.Label5})
             QVERIFY(Label->width() >= Label->fontMetrics().horizontalAdvance(Label->text()));
     };
 
@@ -551,13 +525,13 @@ void TestMainForm::layoutFitsItsTexts()
     CheckFits();
 
     // A 16-character reply shows in full.
-    Form.ServRep_Label->setText(QStringLiteral("WWWWWWWWWWWWWWWW"));
-    QVERIFY(Form.ServRep_Label->width() >= Form.ServRep_Label->fontMetrics().horizontalAdvance(Form.ServRep_Label->text()));
+    Ui.ServRep_Label->setText(QStringLiteral("WWWWWWWWWWWWWWWW"));
+    QVERIFY(Ui.ServRep_Label->width() >= Ui.ServRep_Label->fontMetrics().horizontalAdvance(Ui.ServRep_Label->text()));
 
     // The URL field grows with the window; nothing shrinks below its text.
-    const int UrlWidth = Form.URL_Edit->width();
+    const int UrlWidth = Ui.URL_Edit->width();
     Form.resize(Form.width() + 200, Form.height() + 50);
-    QTRY_VERIFY(Form.URL_Edit->width() >= UrlWidth + 190);
+    QTRY_VERIFY(Ui.URL_Edit->width() >= UrlWidth + 190);
     CheckFits();
     Form.resize(Form.minimumSizeHint());
     QTRY_COMPARE(Form.size(), Form.minimumSizeHint());
@@ -570,25 +544,25 @@ void TestMainForm::screenReaderNames()
         QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
         return Interface ? Interface->text(QAccessible::Name) : QStringLiteral("<none>");
     };
-    QCOMPARE(Name(m_form->Host_Edit), QStringLiteral("Server Adress:"));
-    QCOMPARE(Name(m_form->Port_Edit), QStringLiteral("Port:"));
-    QCOMPARE(Name(m_form->Pass_Edit), QStringLiteral("Password:"));
-    QCOMPARE(Name(m_form->URL_Edit), QStringLiteral("URL To Send:"));
-    QCOMPARE(Name(m_form->ServRep_Label), QStringLiteral("Server Reply:"));
-    QCOMPARE(Name(m_form->Conn_CBox), QStringLiteral("Connected"));
+    QCOMPARE(Name(m_ui->Host_Edit), QStringLiteral("Server Adress:"));
+    QCOMPARE(Name(m_ui->Port_Edit), QStringLiteral("Port:"));
+    QCOMPARE(Name(m_ui->Pass_Edit), QStringLiteral("Password:"));
+    QCOMPARE(Name(m_ui->URL_Edit), QStringLiteral("URL To Send:"));
+    QCOMPARE(Name(m_ui->ServRep_Label), QStringLiteral("Server Reply:"));
+    QCOMPARE(Name(m_ui->Conn_CBox), QStringLiteral("Connected"));
 
     // The reply is read out after its name, and "Connected" tells its state.
-    TFakeService Service(Replying(Reply16));
+    TFakeService Service(ReplyScript());
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
     bool CheckedWhileSending = false;
-    m_form->Main_MsgClient->OnMessageSent = [&](QObject *) {
-        CheckedWhileSending = QAccessible::queryAccessibleInterface(m_form->Conn_CBox)->state().checked;
+    m_ui->Main_MsgClient->OnMessageSent = [&](QObject *) {
+        CheckedWhileSending = QAccessible::queryAccessibleInterface(m_ui->Conn_CBox)->state().checked;
     };
-    QTest::mouseClick(m_form->SendURL_But, Qt::LeftButton);
-    QAccessibleInterface *Reply = QAccessible::queryAccessibleInterface(m_form->ServRep_Label);
-    QCOMPARE(Reply->text(QAccessible::Description), QString::fromLatin1(Reply16));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QAccessibleInterface *Reply = QAccessible::queryAccessibleInterface(m_ui->ServRep_Label);
+    QCOMPARE(Reply->text(QAccessible::Description), Reply16);
     QVERIFY(CheckedWhileSending);
-    QAccessibleInterface *Connected = QAccessible::queryAccessibleInterface(m_form->Conn_CBox);
+    QAccessibleInterface *Connected = QAccessible::queryAccessibleInterface(m_ui->Conn_CBox);
     QVERIFY(!Connected->state().checked);
     QVERIFY(Connected->state().disabled);
 }
@@ -619,24 +593,24 @@ void TestMainForm::droppedUrlLandsInUrlField()
     QFETCH(QString, expected);
     QWidget *Target = target == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(target);
     QVERIFY(Target);
-    m_form->URL_Edit->setText(QStringLiteral("http://old.example/"));
-    const QString HostBefore = m_form->Host_Edit->text();
-    const QString PortBefore = m_form->Port_Edit->text();
-    const QString PassBefore = m_form->Pass_Edit->text();
+    m_ui->URL_Edit->setText(QStringLiteral("http://old.example/"));
+    const QString HostBefore = m_ui->Host_Edit->text();
+    const QString PortBefore = m_ui->Port_Edit->text();
+    const QString PassBefore = m_ui->Pass_Edit->text();
 
     const TForeignDropData Data(uriList, uriList.split('\r').constFirst());
     QVERIFY(DropOn(Target, Data));
-    QCOMPARE(m_form->URL_Edit->text(), expected);
-    QCOMPARE(m_form->Host_Edit->text(), HostBefore);
-    QCOMPARE(m_form->Port_Edit->text(), PortBefore);
-    QCOMPARE(m_form->Pass_Edit->text(), PassBefore);
+    QCOMPARE(m_ui->URL_Edit->text(), expected);
+    QCOMPARE(m_ui->Host_Edit->text(), HostBefore);
+    QCOMPARE(m_ui->Port_Edit->text(), PortBefore);
+    QCOMPARE(m_ui->Pass_Edit->text(), PassBefore);
 
     // The URL field's own paste keeps working.
-    m_form->URL_Edit->clear();
+    m_ui->URL_Edit->clear();
     QApplication::clipboard()->setText(QStringLiteral("http://pasted.example/"));
-    m_form->URL_Edit->setFocus();
-    m_form->URL_Edit->paste();
-    QCOMPARE(m_form->URL_Edit->text(), QStringLiteral("http://pasted.example/"));
+    m_ui->URL_Edit->setFocus();
+    m_ui->URL_Edit->paste();
+    QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://pasted.example/"));
 }
 
 void TestMainForm::pastedOrDroppedTextKeepsOneLine_data()

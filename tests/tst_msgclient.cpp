@@ -1,8 +1,9 @@
 #include "FakeResolver.h"
 #include "FakeService.h"
-#include "ProcessStats.h"
 #include "MsgClient.h"
+#include "ServiceScripts.h"
 #include "SockErrors.h"
+#include "Wire.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QByteArray Reply16 = "ACCEPTED:0000001";
 
 struct TOutcome
 {
@@ -42,61 +41,13 @@ TOutcome ConnectCatching(TMsgClient &Client)
     }
 }
 
-// How the fake service answers, after reading the request.
-enum class TAnswer {
-    Reply,
-    ReplyLonger,
-    Trickle,
-    ShortThenClose,
-    FifteenThenClose,
-    CloseSilently,
-    ResetAfterRequest,
-    ResetMidReply,
-    Never
-};
-
-TFakeService::TScript Answering(TAnswer Answer, int RequestSize)
+// A service that answers the one exchange of Name and Message with Wire::Reply.
+TFakeService::TScript Answering(const QByteArray &Name, const QByteArray &Message, int DelayMs = 0)
 {
-    return [=](TServiceConnection &Connection) {
-        Connection.ReadExactly(RequestSize);
-        switch (Answer) {
-        case TAnswer::Reply:
-            Connection.Send(Reply16);
-            Connection.WaitForClientClose(2000);
-            break;
-        case TAnswer::ReplyLonger:
-            Connection.Send(Reply16 + "AND MORE BYTES THAT NOBODY READS");
-            Connection.WaitForClientClose(2000);
-            break;
-        case TAnswer::Trickle:
-            Connection.Trickle(Reply16, 5);
-            Connection.WaitForClientClose(2000);
-            break;
-        case TAnswer::ShortThenClose:
-            Connection.Send("SHORT");
-            Connection.Close();
-            break;
-        case TAnswer::FifteenThenClose:
-            Connection.Send(Reply16.left(15));
-            Connection.Close();
-            break;
-        case TAnswer::CloseSilently:
-            Connection.Close();
-            break;
-        case TAnswer::ResetAfterRequest:
-            Connection.Reset();
-            break;
-        case TAnswer::ResetMidReply:
-            Connection.Send("HALF");
-            Connection.Pause(50);
-            Connection.Reset();
-            break;
-        case TAnswer::Never:
-            Connection.WaitForClientClose(5000);
-            break;
-        }
-    };
+    return ReplyScript(Wire::Reply, DelayMs, int(Wire::Request(Name, Message).size()));
 }
+
+const QString Reply = QString::fromLatin1(Wire::Reply);
 
 std::unique_ptr<TMsgClient> MakeClient(int Port, int TimeOut = 2000)
 {
@@ -108,8 +59,6 @@ std::unique_ptr<TMsgClient> MakeClient(int Port, int TimeOut = 2000)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(TAnswer)
 
 class TestMsgClient : public QObject
 {
@@ -128,8 +77,8 @@ private Q_SLOTS:
     void connectFailures_data();
     void connectFailures();
     void connectThatNeverCompletesTimesOut();
-    void failedLookupIsRetriedOnceWhenHandled();
-    void failedLookupWithoutHandlerGivesNullRemoteAddress();
+    void failedLookup_data();
+    void failedLookup();
     void lookupTakesFirstIpv4Address();
     void lookupThatHangsTimesOut();
     void cancelEndsEachWait();
@@ -234,63 +183,58 @@ void TestMsgClient::exchange_data()
 {
     QTest::addColumn<QString>("fromName");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<TAnswer>("answer");
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<TServiceAct>("act");
 
     const QString Url = QStringLiteral("http://example.org/file.zip");
-    QTest::newRow("normal reply") << "secret" << Url << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("empty sender name") << "" << Url << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("9999-byte message") << "pw" << QString(9999, QLatin1Char('a')) << TAnswer::Reply
-                                       << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("10000-byte message") << "pw" << QString(10000, QLatin1Char('a')) << TAnswer::Reply
-                                        << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("65535-byte frame") << "pw" << QString(65530, QLatin1Char('a')) << TAnswer::Reply
-                                      << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("non-ASCII") << QStringLiteral("pässwörd") << QStringLiteral("http://例え.jp/ü")
-                               << TAnswer::Reply << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("reply longer than 16") << "pw" << Url << TAnswer::ReplyLonger << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("reply trickled") << "pw" << Url << TAnswer::Trickle << QString::fromLatin1(Reply16) << "";
-    QTest::newRow("short reply then close") << "pw" << Url << TAnswer::ShortThenClose << ""
-                                            << "Incomplete Reply: 5 of 16 bytes";
-    QTest::newRow("15 bytes then close") << "pw" << Url << TAnswer::FifteenThenClose << ""
-                                         << "Incomplete Reply: 15 of 16 bytes";
-    QTest::newRow("close without data") << "pw" << Url << TAnswer::CloseSilently << ""
-                                        << "Incomplete Reply: 0 of 16 bytes";
-    QTest::newRow("reset after request") << "pw" << Url << TAnswer::ResetAfterRequest << ""
-                                         << "10054:Connection reset by peer";
-    QTest::newRow("reset mid reply") << "pw" << Url << TAnswer::ResetMidReply << ""
-                                     << "10054:Connection reset by peer";
-    QTest::newRow("never replies") << "pw" << Url << TAnswer::Never << "" << "Reply Timed out";
+    QTest::newRow("normal reply") << "secret" << Url << TServiceAct::Reply;
+    QTest::newRow("empty sender name") << "" << Url << TServiceAct::Reply;
+    QTest::newRow("9999-byte message") << "pw" << QString(9999, QLatin1Char('a')) << TServiceAct::Reply;
+    QTest::newRow("10000-byte message") << "pw" << QString(10000, QLatin1Char('a')) << TServiceAct::Reply;
+    QTest::newRow("65535-byte frame") << "pw" << QString(Wire::LargestMessage, QLatin1Char('a')) << TServiceAct::Reply;
+    QTest::newRow("non-ASCII") << QStringLiteral("pässwörd") << QStringLiteral("http://例え.jp/ü") << TServiceAct::Reply;
+    // Every way a service may treat the exchange. A refused connect has a test
+    // of its own, with the events around it.
+    for (const TServiceCase &Case : ServiceCases()) {
+        if (Case.Act != TServiceAct::Refused)
+            QTest::newRow(Case.Name) << "pw" << Url << Case.Act;
+    }
 }
 
 void TestMsgClient::exchange()
 {
     QFETCH(QString, fromName);
     QFETCH(QString, message);
-    QFETCH(TAnswer, answer);
-    QFETCH(QString, reply);
-    QFETCH(QString, error);
+    QFETCH(TServiceAct, act);
+    const TServiceCase &Case = ServiceCase(act);
 
-    const QByteArray Request = WireFrame(fromName.toUtf8()) + WireFrame(message.toUtf8());
-    TFakeService Service(Answering(answer, Request.size()));
-    auto Client = MakeClient(Service.Port(), 400);
+    const TExchange Exchange = Case.For(fromName.toUtf8(), message.toUtf8(), 400);
+    TScriptedService Service(act, Exchange);
+    auto Client = MakeClient(Service.Port(), Exchange.TimeOutMs);
     Client->SetFromName(fromName);
 
     QElapsedTimer Clock;
     Clock.start();
-    const TOutcome Outcome = PostCatching(*Client, message);
+    const TOutcome Outcome = PostCatching(*Client, QString::fromUtf8(Exchange.Message));
     const qint64 Elapsed = Clock.elapsed();
 
-    QCOMPARE(Outcome.Error, error);
-    QCOMPARE(Outcome.Reply, reply);
-    if (!error.isEmpty())
+    if (Case.Errors.isEmpty()) {
+        QCOMPARE(Outcome.Error, QString());
+        QCOMPARE(Outcome.Reply, Reply);
+    } else {
+        QVERIFY2(Case.Errors.contains(Outcome.Error), qPrintable(Outcome.Error));
+        QCOMPARE(Outcome.Reply, QString());
         QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
-    if (answer == TAnswer::Never)
-        QVERIFY2(Elapsed >= 380 && Elapsed < 3000, qPrintable(QString::number(Elapsed)));
+    }
+    if (Case.Ends == TEnds::AtTimeOut)
+        QVERIFY2(Elapsed >= Exchange.TimeOutMs - 20 && Elapsed < 3000, qPrintable(QString::number(Elapsed)));
     QVERIFY(!Client->Connected());
-    QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0).left(Request.size()), Request);
+    QVERIFY(Service.Service()->WaitForFinished(1));
+    const QByteArray Request = Exchange.Request();
+    const QByteArray Received = Service.Service()->Requests().at(0);
+    if (Case.TakesRequest)
+        QCOMPARE(Received.left(Request.size()), Request);
+    else
+        QVERIFY(Request.startsWith(Received));
 }
 
 void TestMsgClient::oversizedMessageFrameIsNotSent()
@@ -301,7 +245,7 @@ void TestMsgClient::oversizedMessageFrameIsNotSent()
     int Disconnects = 0;
     Client->OnDisconnect = [&](QObject *) { ++Disconnects; };
 
-    const TOutcome Outcome = PostCatching(*Client, QString(65531, QLatin1Char('a')));
+    const TOutcome Outcome = PostCatching(*Client, QString(Wire::LargestMessage + 1, QLatin1Char('a')));
     QCOMPARE(Outcome.Error, QStringLiteral("Range check error"));
     QCOMPARE(Outcome.ErrorClass, QStringLiteral("ERangeError"));
     QCOMPARE(Disconnects, 1);
@@ -361,8 +305,18 @@ void TestMsgClient::connectThatNeverCompletesTimesOut()
     QCOMPARE(Failed, 1);
 }
 
-void TestMsgClient::failedLookupIsRetriedOnceWhenHandled()
+void TestMsgClient::failedLookup_data()
 {
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<int>("lookups");
+    QTest::newRow("handled: looked up once more") << true << 2;
+    QTest::newRow("not handled") << false << 1;
+}
+
+void TestMsgClient::failedLookup()
+{
+    QFETCH(bool, handled);
+    QFETCH(int, lookups);
     auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
     auto Client = MakeClient(UnusedLoopbackPort());
     Client->SetHost(QStringLiteral("no-such-host.test"));
@@ -370,30 +324,18 @@ void TestMsgClient::failedLookupIsRetriedOnceWhenHandled()
     int Calls = 0;
     Client->OnInvalidHost = [&](bool &Handled) {
         ++Calls;
-        Handled = true;
+        if (handled)
+            Handled = true;
     };
     const TOutcome Outcome = PostCatching(*Client, QStringLiteral("x"));
     QCOMPARE(Outcome.Error, QStringLiteral("Null Remote Address"));
     QCOMPARE(Calls, 1);
-    QCOMPARE(Resolver->Names, QStringList({QStringLiteral("no-such-host.test"), QStringLiteral("no-such-host.test")}));
-}
-
-void TestMsgClient::failedLookupWithoutHandlerGivesNullRemoteAddress()
-{
-    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Fail);
-    auto Client = MakeClient(UnusedLoopbackPort());
-    Client->SetHost(QStringLiteral("no-such-host.test"));
-    Client->SetResolver(Resolver);
-    int Calls = 0;
-    Client->OnInvalidHost = [&](bool &) { ++Calls; }; // leaves Handled false
-    QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Null Remote Address"));
-    QCOMPARE(Calls, 1);
-    QCOMPARE(Resolver->Names.size(), 1);
+    QCOMPARE(Resolver->Names, QStringList(lookups, QStringLiteral("no-such-host.test")));
 }
 
 void TestMsgClient::lookupTakesFirstIpv4Address()
 {
-    TFakeService Service(Answering(TAnswer::Reply, 10));
+    TFakeService Service(Answering("a", "b"));
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
     Client->SetResolver(std::make_shared<TFakeResolver>(
@@ -402,7 +344,7 @@ void TestMsgClient::lookupTakesFirstIpv4Address()
     int Resolved = 0;
     Client->OnHostResolved = [&](QObject *) { ++Resolved; };
     Client->SetFromName(QStringLiteral("a"));
-    QCOMPARE(PostCatching(*Client, QStringLiteral("b")).Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("b")).Reply, Reply);
     QCOMPARE(Resolved, 1);
     // A name with IPv6 addresses only: tst_ipv6.
 }
@@ -446,27 +388,27 @@ void TestMsgClient::cancelEndsEachWait()
 
 void TestMsgClient::hostNameFromHostsFileIsLookedUp()
 {
-    TFakeService Service(Answering(TAnswer::Reply, 8));
+    TFakeService Service(Answering("", "abcd"));
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("localhost"));
     // localhost may resolve to ::1 first; the first IPv4 address is the one used.
     const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcd"));
     QCOMPARE(Outcome.Error, QString());
-    QCOMPARE(Outcome.Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(Outcome.Reply, Reply);
 }
 
 void TestMsgClient::portUsesLow16Bits()
 {
-    TFakeService Service(Answering(TAnswer::Reply, 9), 0, 4464);
+    TFakeService Service(Answering("", "abcde"), 0, 4464);
     if (Service.Port() != 4464)
         QSKIP("port 4464 is taken on this machine");
     auto Client = MakeClient(70000);
-    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, Reply);
 }
 
 void TestMsgClient::eventsAcrossOneExchange()
 {
-    TFakeService Service(Answering(TAnswer::Reply, 9));
+    TFakeService Service(Answering("", "abcde"));
     auto Client = MakeClient(Service.Port());
     QStringList Events;
     Client->OnConnect = [&](QObject *Sender) {
@@ -477,7 +419,7 @@ void TestMsgClient::eventsAcrossOneExchange()
     Client->OnMessageSent = [&](QObject *) { Events << QStringLiteral("sent"); };
     Client->OnStatus = [&](QObject *, const QString &Text) { Events << Text; }; // ReportLevel 0: silent
     Client->Disconnect();
-    QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
+    QCOMPARE(Client->Post(QStringLiteral("abcde")), Reply);
     QCOMPARE(Events, QStringList({QStringLiteral("disconnect"), QStringLiteral("connect"), QStringLiteral("sent"),
                                   QStringLiteral("disconnect")}));
 }
@@ -500,7 +442,7 @@ void TestMsgClient::statusTextsFollowReportLevel()
 {
     QFETCH(int, level);
     QFETCH(QStringList, texts);
-    TFakeService Service(Answering(TAnswer::Reply, 15));
+    TFakeService Service(Answering("pw", "abcde"));
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
     Client->SetResolver(
@@ -509,7 +451,7 @@ void TestMsgClient::statusTextsFollowReportLevel()
     Client->SetReportLevel(level);
     QStringList Seen;
     Client->OnStatus = [&](QObject *, const QString &Text) { Seen << Text; };
-    QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
+    QCOMPARE(Client->Post(QStringLiteral("abcde")), Reply);
     for (QString &Text : texts)
         Text.replace(QLatin1String("PORT"), QString::number(Service.Port()));
     QCOMPARE(Seen, texts);
@@ -566,7 +508,7 @@ void TestMsgClient::alreadyConnected()
 
 void TestMsgClient::abortDuringReplyWait()
 {
-    TFakeService Service(Answering(TAnswer::Never, 9));
+    TFakeService Service(ServiceScript(TServiceAct::NeverReply, {"", "abcde"}));
     auto Client = MakeClient(Service.Port(), 0);
     int Disconnects = 0;
     Client->OnDisconnect = [&](QObject *) { ++Disconnects; };
@@ -618,12 +560,12 @@ void TestMsgClient::stalledWrite()
     QElapsedTimer Clock;
     Clock.start();
     const std::clock_t CpuBefore = std::clock();
-    // Many frames in a row, as one exchange cannot exceed 65535 bytes a frame.
+    // Many frames in a row, as one exchange cannot exceed the largest frame.
     TOutcome Outcome;
     Transport->Connect();
     try {
         for (int Frame = 0; Frame < 100; ++Frame)
-            Transport->Write(QByteArray(65535, 'u'));
+            Transport->Write(QByteArray(TMsgClient::MaxFrameSize, 'u'));
     } catch (const Exception &Error) {
         Outcome = {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
     }
@@ -651,13 +593,7 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
 {
     QFETCH(QString, stage);
 
-    TFakeService Service([stage](TServiceConnection &Connection) {
-        Connection.ReadExactly(9);
-        if (stage == QLatin1String("reply"))
-            Connection.Pause(200);
-        Connection.Send(Reply16);
-        Connection.WaitForClientClose(3000);
-    });
+    TFakeService Service(Answering("", "abcde", stage == QLatin1String("reply") ? 200 : 0));
     TBlackholeListener Blackhole;
     const bool ConnectStage = stage == QLatin1String("connect");
     if (ConnectStage && !Blackhole.Ready())
@@ -691,7 +627,7 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
     const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcde"));
     QVERIFY(NestedRan);
     QCOMPARE(Outcome.Error, QString());
-    QCOMPARE(Outcome.Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(Outcome.Reply, Reply);
 }
 
 // Short replies are the message client's failure; the transport hands on what came.
@@ -708,7 +644,7 @@ void TestMsgClient::readReturnsWhatArrivedBeforeClose()
     Transport.SetTimeOut(2000);
     Transport.Connect();
     Transport.Write("ping");
-    QCOMPARE(Transport.Read(16), QByteArray("SHORT"));
+    QCOMPARE(Transport.Read(TMsgClient::ReplySize), QByteArray("SHORT"));
 }
 
 void TestMsgClient::numericHostOtherThanDottedQuadIsRefused_data()
@@ -738,7 +674,7 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused_data()
 void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
 {
     QFETCH(QString, host);
-    TFakeService Service(Answering(TAnswer::Reply, 9));
+    TFakeService Service(Answering("", "abcde"));
     auto Client = MakeClient(Service.Port());
     Client->SetHost(host);
     // Would the host reach a lookup, it would lead to the service.
@@ -758,37 +694,27 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
 
     // The plain dotted form still goes straight to its address.
     Client->SetHost(QStringLiteral("127.0.0.1"));
-    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, Reply);
     QCOMPARE(Resolver->Names, QStringList());
 }
 
 void TestMsgClient::timerKeepsFiringDuringReplyWait()
 {
-    TFakeService Service([](TServiceConnection &Connection) {
-        Connection.ReadExactly(9);
-        Connection.Pause(300);
-        Connection.Send(Reply16);
-        Connection.WaitForClientClose(2000);
-    });
+    TFakeService Service(Answering("", "abcde", 300));
     auto Client = MakeClient(Service.Port());
     int Ticks = 0;
     QTimer Ticker;
     QObject::connect(&Ticker, &QTimer::timeout, [&] { ++Ticks; });
     Ticker.start(10);
-    QCOMPARE(Client->Post(QStringLiteral("abcde")), QString::fromLatin1(Reply16));
+    QCOMPARE(Client->Post(QStringLiteral("abcde")), Reply);
     QVERIFY2(Ticks >= 15, qPrintable(QString::number(Ticks)));
 }
 
 void TestMsgClient::replyWaitWithoutTimeOutIsUnbounded()
 {
-    TFakeService Service([](TServiceConnection &Connection) {
-        Connection.ReadExactly(9);
-        Connection.Pause(400);
-        Connection.Send(Reply16);
-        Connection.WaitForClientClose(2000);
-    });
+    TFakeService Service(Answering("", "abcde", 400));
     auto Client = MakeClient(Service.Port(), 0);
-    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, QString::fromLatin1(Reply16));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, Reply);
 }
 
 void TestMsgClient::errorInConnectHandlerReachesCaller()

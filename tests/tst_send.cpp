@@ -1,6 +1,8 @@
 // varnello-send as a script sees it: the built program runs as a child process
 // with a home of its own, against the fake service on 127.0.0.1.
 #include "FakeService.h"
+#include "ServiceScripts.h"
+#include "Wire.h"
 #include "ProcessStats.h"
 
 #include <QDir>
@@ -12,42 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QByteArray Reply16 = "ACCEPTED:0000001";
-
-// How the fake service answers, after reading the request.
-enum class TAnswer { Reply, Never, ResetAfterRequest, CloseSilently, ShortThenClose };
-
-TFakeService::TScript Answering(TAnswer Answer, const QByteArray &Reply = Reply16)
-{
-    return [=](TServiceConnection &Connection) {
-        Connection.ReadFrames(5000);
-        switch (Answer) {
-        case TAnswer::Reply:
-            Connection.Send(Reply);
-            Connection.WaitForClientClose(5000);
-            break;
-        case TAnswer::Never:
-            Connection.WaitForClientClose(5000);
-            break;
-        case TAnswer::ResetAfterRequest:
-            Connection.Reset();
-            break;
-        case TAnswer::CloseSilently:
-            Connection.Close();
-            break;
-        case TAnswer::ShortThenClose:
-            Connection.Send("SHORT");
-            Connection.Close();
-            break;
-        }
-    };
-}
-
-QByteArray Request(const QByteArray &Password, const QByteArray &Url)
-{
-    return WireFrame(Password) + WireFrame(Url);
-}
 
 struct TRun
 {
@@ -61,7 +27,6 @@ using TEnvironment = QList<QPair<QString, QByteArray>>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(TAnswer)
 
 class TestSend : public QObject
 {
@@ -160,19 +125,19 @@ QStringList TestSend::Expand(const QStringList &Arguments, const QMap<QString, Q
 
 void TestSend::sendsEachUrlAndWritesTheReplies()
 {
-    TFakeService Service(Answering(TAnswer::Reply));
+    TFakeService Service(ReplyScript());
     const QString Port = QString::number(Service.Port());
     const TRun Result = Run({"--host", "localhost", "--port", Port, "http://a.example/1", "http://b.example/2"}, {},
                             {{"VARNELLO_PASSWORD", "secret"}});
 
     QCOMPARE(Result.ExitCode, 0);
-    QCOMPARE(Result.Out, Reply16 + '\n' + Reply16 + '\n');
+    QCOMPARE(Result.Out, Wire::Reply + '\n' + Wire::Reply + '\n');
     QCOMPARE(Result.Err, QByteArray());
     QVERIFY(Service.WaitForFinished(2));
     const std::vector<QByteArray> Requests = Service.Requests();
     QCOMPARE(Requests.size(), size_t(2));
-    QCOMPARE(Requests[0], Request("secret", "http://a.example/1"));
-    QCOMPARE(Requests[1], Request("secret", "http://b.example/2"));
+    QCOMPARE(Requests[0], Wire::Request("secret", "http://a.example/1"));
+    QCOMPARE(Requests[1], Wire::Request("secret", "http://b.example/2"));
 }
 
 void TestSend::hostAndPort_data()
@@ -200,7 +165,7 @@ void TestSend::hostAndPort()
     QFETCH(QStringList, Arguments);
     QFETCH(bool, OnDefaultPort);
 
-    TFakeService Service(Answering(TAnswer::Reply), 0, OnDefaultPort ? 55443 : 0);
+    TFakeService Service(ReplyScript(), 0, OnDefaultPort ? 55443 : 0);
     if (Service.Port() == 0)
         QSKIP("the default port is taken on this machine");
     const QMap<QString, QString> Values{{"%PORT", QString::number(Service.Port())},
@@ -216,7 +181,7 @@ void TestSend::hostAndPort()
 
     const TRun Result = Run(Expand(Arguments, Values) << "http://example.org/file");
     QCOMPARE(Result.Err, QByteArray());
-    QCOMPARE(Result.Out, Reply16 + '\n');
+    QCOMPARE(Result.Out, Wire::Reply + '\n');
     QCOMPARE(Result.ExitCode, 0);
     QCOMPARE(Service.Accepted(), 1);
 
@@ -236,36 +201,36 @@ void TestSend::failures_data()
 {
     QTest::addColumn<QStringList>("Arguments"); // %PORT: the service, %UNUSED, %BLACKHOLE
     QTest::addColumn<QByteArray>("Input");
-    QTest::addColumn<TAnswer>("Answer");
+    QTest::addColumn<TServiceAct>("Act");
     QTest::addColumn<QByteArray>("Echo"); // the URL as standard error shows it
     QTest::addColumn<QString>("Message");
     QTest::addColumn<int>("Exchanges"); // how many connections the service saw
 
     const QString Url = QStringLiteral("http://example.org/f");
-    QTest::newRow("connection refused") << QStringList{"--port", "%UNUSED", Url} << QByteArray() << TAnswer::Reply
+    QTest::newRow("connection refused") << QStringList{"--port", "%UNUSED", Url} << QByteArray() << TServiceAct::Reply
                                         << Url.toUtf8() << "Connection Failed" << 0;
     QTest::newRow("connect times out") << QStringList{"--port", "%BLACKHOLE", "--timeout", "300", Url} << QByteArray()
-                                       << TAnswer::Reply << Url.toUtf8() << "Connection Timed out" << 0;
-    QTest::newRow("no reply in time") << QStringList{"--timeout", "300", Url} << QByteArray() << TAnswer::Never
+                                       << TServiceAct::Reply << Url.toUtf8() << "Connection Timed out" << 0;
+    QTest::newRow("no reply in time") << QStringList{"--timeout", "300", Url} << QByteArray() << TServiceAct::NeverReply
                                       << Url.toUtf8() << "Reply Timed out" << 1;
-    QTest::newRow("reset after the request") << QStringList{Url} << QByteArray() << TAnswer::ResetAfterRequest
+    QTest::newRow("reset after the request") << QStringList{Url} << QByteArray() << TServiceAct::ResetBeforeReply
                                              << Url.toUtf8() << "10054:Connection reset by peer" << 1;
     // Not answered: a script must not take these for a reply.
-    QTest::newRow("closed without a reply") << QStringList{Url} << QByteArray() << TAnswer::CloseSilently
+    QTest::newRow("closed without a reply") << QStringList{Url} << QByteArray() << TServiceAct::CloseBeforeReply
                                             << Url.toUtf8() << "Incomplete Reply: 0 of 16 bytes" << 1;
-    QTest::newRow("short reply, then closed") << QStringList{Url} << QByteArray() << TAnswer::ShortThenClose
+    QTest::newRow("short reply, then closed") << QStringList{Url} << QByteArray() << TServiceAct::ShortReply
                                               << Url.toUtf8() << "Incomplete Reply: 5 of 16 bytes" << 1;
     // An empty name is refused by the resolver without asking any server.
-    QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray() << TAnswer::Reply
+    QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray() << TServiceAct::Reply
                                                    << Url.toUtf8() << "Null Remote Address" << 0;
     const QByteArray Long(65600, 'u');
     QTest::newRow("URL too long for a frame") << QStringList{QString::fromLatin1(Long)} << QByteArray()
-                                              << TAnswer::Reply << Long << "Range check error" << 1;
+                                              << TServiceAct::Reply << Long << "Range check error" << 1;
     QTest::newRow("input line too long for a frame")
-        << QStringList{"-"} << QByteArray(70000, 'u') + '\n' << TAnswer::Reply << QByteArray(65535, 'u') + "..."
+        << QStringList{"-"} << QByteArray(70000, 'u') + '\n' << TServiceAct::Reply << QByteArray(65535, 'u') + "..."
         << "Range check error" << 0;
     QTest::newRow("input line that is not UTF-8") << QStringList{"-"} << QByteArray("http://x/\xff\xfe\r\n")
-                                                  << TAnswer::Reply << QByteArray("http://x/\xff\xfe")
+                                                  << TServiceAct::Reply << QByteArray("http://x/\xff\xfe")
                                                   << "Not UTF-8 text, so it cannot be sent as it is" << 0;
 }
 
@@ -273,12 +238,14 @@ void TestSend::failures()
 {
     QFETCH(QStringList, Arguments);
     QFETCH(QByteArray, Input);
-    QFETCH(TAnswer, Answer);
+    QFETCH(TServiceAct, Act);
     QFETCH(QByteArray, Echo);
     QFETCH(QString, Message);
     QFETCH(int, Exchanges);
 
-    TFakeService Service(Answering(Answer));
+    // Acts other than a reply play their part in an exchange of the echoed URL
+    // with no password.
+    TFakeService Service(Act == TServiceAct::Reply ? ReplyScript() : ServiceScript(Act, TExchange{"", Echo, 3000}));
     TBlackholeListener Blackhole;
     if (Arguments.contains("%BLACKHOLE") && !Blackhole.Ready())
         QSKIP("this kernel completes every loopback connect");
@@ -320,12 +287,12 @@ void TestSend::failureDoesNotStopLaterUrls()
     const std::vector<QByteArray> Requests = Service.Requests();
     QCOMPARE(Requests.size(), size_t(5));
     for (int Index = 0; Index < 5; ++Index)
-        QCOMPARE(Requests[Index], Request("", Urls[Index].toUtf8()));
+        QCOMPARE(Requests[Index], Wire::Request("", Urls[Index].toUtf8()));
 }
 
 void TestSend::readsUrlsFromStandardInput()
 {
-    TFakeService Service(Answering(TAnswer::Reply));
+    TFakeService Service(ReplyScript());
     // CR LF and LF line ends, empty lines, a last line without its end; only
     // one CR goes, and blanks are part of the URL.
     const QByteArray Input = "http://one\r\n\r\n\nhttp://two\nhttp://cr\r\r\n http://blanks \nhttp://last-line";
@@ -335,12 +302,12 @@ void TestSend::readsUrlsFromStandardInput()
                                  " http://blanks ", "http://last-line", "http://after"};
     QCOMPARE(Result.Err, QByteArray());
     QCOMPARE(Result.ExitCode, 0);
-    QCOMPARE(Result.Out, QByteArray(Reply16 + '\n').repeated(Sent.size()));
+    QCOMPARE(Result.Out, QByteArray(Wire::Reply + '\n').repeated(Sent.size()));
     QVERIFY(Service.WaitForFinished(int(Sent.size())));
     const std::vector<QByteArray> Requests = Service.Requests();
     QCOMPARE(Requests.size(), size_t(Sent.size()));
     for (int Index = 0; Index < Sent.size(); ++Index)
-        QCOMPARE(Requests[Index], Request("", Sent[Index]));
+        QCOMPARE(Requests[Index], Wire::Request("", Sent[Index]));
 }
 
 void TestSend::passwordSources_data()
@@ -400,10 +367,10 @@ void TestSend::passwordSources()
     QFETCH(QByteArray, Expected);
 
     const QByteArray Url = "http://example.org/p";
-    const qsizetype RequestSize = Request(Expected, Url).size();
+    const qsizetype RequestSize = Wire::Request(Expected, Url).size();
     TFakeService Service([RequestSize](TServiceConnection &Connection) {
         Connection.ReadExactly(int(RequestSize));
-        Connection.Send(Reply16);
+        Connection.Send(Wire::Reply);
         Connection.WaitForClientClose(5000);
     });
     if (!Settings.isEmpty())
@@ -420,14 +387,14 @@ void TestSend::passwordSources()
     QCOMPARE(Result.Err, QByteArray());
     QCOMPARE(Result.ExitCode, 0);
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), Request(Expected, Url));
+    QCOMPARE(Service.Requests().at(0), Wire::Request(Expected, Url));
 }
 
 void TestSend::pipeIsAPasswordFile()
 {
     if (!QFile::exists(QStringLiteral("/bin/bash")))
         QSKIP("needs bash for a process substitution");
-    TFakeService Service(Answering(TAnswer::Reply));
+    TFakeService Service(ReplyScript());
     QProcess Shell;
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
     Variables.insert(QStringLiteral("HOME"), m_home->path());
@@ -442,7 +409,7 @@ void TestSend::pipeIsAPasswordFile()
     QCOMPARE(Shell.readAllStandardError(), QByteArray());
     QCOMPARE(Shell.exitCode(), 0);
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), Request("from-pipe", "http://p"));
+    QCOMPARE(Service.Requests().at(0), Wire::Request("from-pipe", "http://p"));
 }
 
 void TestSend::usageErrors_data()
@@ -505,7 +472,7 @@ void TestSend::usageErrors()
     QFETCH(QString, Message);
     QFETCH(QByteArray, Secret);
 
-    TFakeService Service(Answering(TAnswer::Reply));
+    TFakeService Service(ReplyScript());
     if (Settings == "<folder>")
         QVERIFY(QDir().mkpath(SettingsFile()));
     else if (!Settings.isNull())
@@ -529,13 +496,13 @@ void TestSend::escapesRepliesAndEchoedUrls()
     // Bytes below 0x20, 0x7F and "\" are escaped; everything else, UTF-8
     // included, passes as it is. The URL itself goes out verbatim.
     const QByteArray Reply("A\tB\\\0\x01\x7f\r\n\x1b[0m\xc3\xa9Z", 16);
-    TFakeService Service(Answering(TAnswer::Reply, Reply));
+    TFakeService Service(ReplyScript(Reply));
     const QByteArray Url = "http://x/\x1b]0;t\x07\ty\\z";
     const TRun Sent = Run({"--port", QString::number(Service.Port()), QString::fromUtf8(Url)});
     QCOMPARE(Sent.Err, QByteArray());
     QCOMPARE(Sent.Out, QByteArray("A\\tB\\\\\\x00\\x01\\x7f\\r\\n\\x1b[0m\xc3\xa9Z\n"));
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), Request("", Url));
+    QCOMPARE(Service.Requests().at(0), Wire::Request("", Url));
 
     const TRun Failed = Run({"--port", QString::number(UnusedLoopbackPort()), QString::fromUtf8(Url), "-"},
                             QByteArray("http://n/\0x\n", 12));

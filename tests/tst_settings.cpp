@@ -1,5 +1,6 @@
 #include "ErrorDisplay.h"
 #include "Errors.h"
+#include "FormControls.h"
 #include "ModalWatcher.h"
 #include "ProfileFile.h"
 #include "Settings.h"
@@ -169,10 +170,11 @@ void TestSettings::startup()
     WriteFile(file);
     TModalWatcher Watcher;
     auto Form = StartForm();
-    QCOMPARE(Form->Host_Edit->text(), host);
-    QCOMPARE(Form->Port_Edit->text(), port);
-    QCOMPARE(Form->Pass_Edit->text(), password);
-    QCOMPARE(Form->SavePass_CBox->isChecked(), savePass);
+    const TFormControls Ui(*Form);
+    QCOMPARE(Ui.Host_Edit->text(), host);
+    QCOMPARE(Ui.Port_Edit->text(), port);
+    QCOMPARE(Ui.Pass_Edit->text(), password);
+    QCOMPARE(Ui.SavePass_CBox->isChecked(), savePass);
     QCOMPARE(FileContent(), fileAfter);
     QCOMPARE(Watcher.Boxes.size(), 0);
 }
@@ -245,16 +247,18 @@ void TestSettings::typedValuesComeBackWhole()
     WriteFile("[Client]\nSavePass=1\n");
     {
         auto Form = StartForm();
-        for (QLineEdit *Field : {Form->Host_Edit, Form->Port_Edit, Form->Pass_Edit}) {
+        const TFormControls Ui(*Form);
+        for (QLineEdit *Field : {Ui.Host_Edit, Ui.Port_Edit, Ui.Pass_Edit}) {
             Field->setText(value);
             Leave(Field);
         }
     }
     QVERIFY2(FileContent().contains("\n" + line + "\n"), FileContent().constData());
     auto Restarted = StartForm();
-    QCOMPARE(Restarted->Host_Edit->text(), value);
-    QCOMPARE(Restarted->Port_Edit->text(), value);
-    QCOMPARE(Restarted->Pass_Edit->text(), value);
+    const TFormControls RestartedUi(*Restarted);
+    QCOMPARE(RestartedUi.Host_Edit->text(), value);
+    QCOMPARE(RestartedUi.Port_Edit->text(), value);
+    QCOMPARE(RestartedUi.Pass_Edit->text(), value);
 }
 
 void TestSettings::writeChangesOnlyItsOwnLine_data()
@@ -296,8 +300,9 @@ void TestSettings::writeChangesOnlyItsOwnLine()
     QFETCH(QByteArray, fileAfter);
     WriteFile(file);
     auto Form = StartForm();
-    Form->Host_Edit->setText(QStringLiteral("new.example"));
-    Leave(Form->Host_Edit);
+    const TFormControls Ui(*Form);
+    Ui.Host_Edit->setText(QStringLiteral("new.example"));
+    Leave(Ui.Host_Edit);
     QCOMPARE(FileContent(), fileAfter);
 }
 
@@ -306,40 +311,44 @@ void TestSettings::uncheckingKeepsStoredPassword()
     WriteFile("[Client]\nSavePass=1\nPassword=pw\n");
     {
         auto Form = StartForm();
-        QCOMPARE(Form->Pass_Edit->text(), QStringLiteral("pw"));
-        QTest::mouseClick(Form->SavePass_CBox, Qt::LeftButton);
-        QVERIFY(!Form->SavePass_CBox->isChecked());
+        const TFormControls Ui(*Form);
+        QCOMPARE(Ui.Pass_Edit->text(), QStringLiteral("pw"));
+        QTest::mouseClick(Ui.SavePass_CBox, Qt::LeftButton);
+        QVERIFY(!Ui.SavePass_CBox->isChecked());
         QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=0\nPassword=pw\n"));
         // Unchecked, leaving the field stores nothing.
-        Form->Pass_Edit->setText(QStringLiteral("changed"));
-        Leave(Form->Pass_Edit);
+        Ui.Pass_Edit->setText(QStringLiteral("changed"));
+        Leave(Ui.Pass_Edit);
     }
     auto Restarted = StartForm();
-    QCOMPARE(Restarted->Pass_Edit->text(), QString());
-    QVERIFY(!Restarted->SavePass_CBox->isChecked());
+    const TFormControls RestartedUi(*Restarted);
+    QCOMPARE(RestartedUi.Pass_Edit->text(), QString());
+    QVERIFY(!RestartedUi.SavePass_CBox->isChecked());
     QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=0\nPassword=pw\n"));
 }
 
 void TestSettings::checkingStoresPasswordOnlyAtNextExit()
 {
     auto Form = StartForm();
-    Form->Pass_Edit->setText(QStringLiteral("typed"));
-    Leave(Form->Pass_Edit);
+    const TFormControls Ui(*Form);
+    Ui.Pass_Edit->setText(QStringLiteral("typed"));
+    Leave(Ui.Pass_Edit);
     QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=0\n"));
 
-    QTest::mouseClick(Form->SavePass_CBox, Qt::LeftButton);
+    QTest::mouseClick(Ui.SavePass_CBox, Qt::LeftButton);
     QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=1\n"));
 
-    Leave(Form->Pass_Edit);
+    Leave(Ui.Pass_Edit);
     QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=1\nPassword=typed\n"));
 }
 
 void TestSettings::exitOnlyWhenFocusMovesWithinTheWindow()
 {
     auto Form = StartForm();
+    const TFormControls Ui(*Form);
     const QByteArray Before = FileContent();
-    Form->Host_Edit->setFocus();
-    Form->Host_Edit->setText(QStringLiteral("typed.example"));
+    Ui.Host_Edit->setFocus();
+    Ui.Host_Edit->setText(QStringLiteral("typed.example"));
 
     // A message box taking the focus is no exit of the field.
     {
@@ -350,20 +359,21 @@ void TestSettings::exitOnlyWhenFocusMovesWithinTheWindow()
     // Back in the window, the focus is where it was.
     Form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    QCOMPARE(QApplication::focusWidget(), Form->Host_Edit);
+    QCOMPARE(QApplication::focusWidget(), Ui.Host_Edit);
     QCOMPARE(FileContent(), Before);
 
     // A click on another control is.
-    QTest::mouseClick(Form->URL_Edit, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), Form->URL_Edit);
+    QTest::mouseClick(Ui.URL_Edit, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Ui.URL_Edit);
     QVERIFY(FileContent().contains("\nHost=typed.example\n"));
 }
 
 void TestSettings::closingStoresTheFocusedField()
 {
     auto Form = StartForm();
-    Form->Port_Edit->setFocus();
-    Form->Port_Edit->setText(QStringLiteral("8081"));
+    const TFormControls Ui(*Form);
+    Ui.Port_Edit->setFocus();
+    Ui.Port_Edit->setText(QStringLiteral("8081"));
     Form->close();
     QVERIFY(FileContent().contains("\nPort=8081\n"));
 }
@@ -381,8 +391,9 @@ void TestSettings::fileIsPrivateToItsOwner()
 
     ::chmod(QFile::encodeName(m_file).constData(), 0644);
     auto Form = StartForm();
-    Form->Host_Edit->setText(QStringLiteral("h"));
-    Leave(Form->Host_Edit);
+    const TFormControls Ui(*Form);
+    Ui.Host_Edit->setText(QStringLiteral("h"));
+    Leave(Ui.Host_Edit);
     QCOMPARE(Mode(), 0600);
 }
 
@@ -400,6 +411,7 @@ void TestSettings::refusedWritesKeepFileAndField()
     const QByteArray Before = "[Client]\nSavePass=1\nHost=old.example\n";
     WriteFile(Before);
     auto Form = StartForm();
+    const TFormControls Ui(*Form);
     if (how == QLatin1String("file")) {
         QFile::setPermissions(m_file, QFileDevice::ReadOwner);
     } else if (how == QLatin1String("folder")) {
@@ -410,10 +422,10 @@ void TestSettings::refusedWritesKeepFileAndField()
     }
 
     TModalWatcher Watcher;
-    Form->Host_Edit->setText(QStringLiteral("new.example"));
-    Leave(Form->Host_Edit);
+    Ui.Host_Edit->setText(QStringLiteral("new.example"));
+    Leave(Ui.Host_Edit);
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Unable to write to Varnello.ini.")}));
-    QCOMPARE(Form->Host_Edit->text(), QStringLiteral("new.example"));
+    QCOMPARE(Ui.Host_Edit->text(), QStringLiteral("new.example"));
     if (how != QLatin1String("directory"))
         QCOMPARE(FileContent(), Before);
     QVERIFY(QDir(QFileInfo(m_file).absolutePath()).entryList(QDir::Files | QDir::Hidden).size() <= 1); // no leftovers
@@ -453,9 +465,10 @@ void TestSettings::garbageFilesStartWithDefaults()
     QFETCH(QByteArray, file);
     WriteFile(file);
     auto Form = StartForm();
-    QCOMPARE(Form->Host_Edit->text(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(Form->Port_Edit->text(), QStringLiteral("55443"));
-    QVERIFY(!Form->SavePass_CBox->isChecked());
+    const TFormControls Ui(*Form);
+    QCOMPARE(Ui.Host_Edit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(Ui.Port_Edit->text(), QStringLiteral("55443"));
+    QVERIFY(!Ui.SavePass_CBox->isChecked());
     // Whatever was there is still there, with the setting added after it.
     const QByteArray After = FileContent();
     QVERIFY(After.startsWith(file));
@@ -543,11 +556,12 @@ void TestSettings::unchangedValuesAreNotWritten()
 
     for (int Start = 0; Start < 2; ++Start) {
         auto Form = StartForm();
-        QVERIFY(Form->Pass_Edit->text().startsWith(QLatin1Char('p')));
-        for (QWidget *Field : {static_cast<QWidget *>(Form->Host_Edit), static_cast<QWidget *>(Form->Port_Edit),
-                               static_cast<QWidget *>(Form->Pass_Edit)})
+        const TFormControls Ui(*Form);
+        QVERIFY(Ui.Pass_Edit->text().startsWith(QLatin1Char('p')));
+        for (QWidget *Field : {static_cast<QWidget *>(Ui.Host_Edit), static_cast<QWidget *>(Ui.Port_Edit),
+                               static_cast<QWidget *>(Ui.Pass_Edit)})
             Leave(Field);
-        Form->Pass_Edit->setFocus();
+        Ui.Pass_Edit->setFocus();
         Form->close();
     }
     QCOMPARE(FileContent(), Before);
@@ -611,16 +625,17 @@ void TestSettings::unusableFilesAreLeftAlone()
         QCOMPARE(Watcher.Texts(), QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + reason
                                               + QStringLiteral("); delete it or save it as UTF-8 to keep settings again.")));
     }
-    QCOMPARE(Form->Host_Edit->text(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(Form->Port_Edit->text(), QStringLiteral("55443"));
-    QCOMPARE(Form->Pass_Edit->text(), QString());
-    QVERIFY(!Form->SavePass_CBox->isChecked());
+    const TFormControls Ui(*Form);
+    QCOMPARE(Ui.Host_Edit->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(Ui.Port_Edit->text(), QStringLiteral("55443"));
+    QCOMPARE(Ui.Pass_Edit->text(), QString());
+    QVERIFY(!Ui.SavePass_CBox->isChecked());
 
     {
         TModalWatcher Watcher;
-        Form->Host_Edit->setText(QStringLiteral("new.lan"));
-        Leave(Form->Host_Edit);
-        QTest::mouseClick(Form->SavePass_CBox, Qt::LeftButton);
+        Ui.Host_Edit->setText(QStringLiteral("new.lan"));
+        Leave(Ui.Host_Edit);
+        QTest::mouseClick(Ui.SavePass_CBox, Qt::LeftButton);
         QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Unable to write to Varnello.ini."),
                                                QStringLiteral("Unable to write to Varnello.ini.")}));
     }

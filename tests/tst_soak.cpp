@@ -1,11 +1,15 @@
 // Ten thousand sends through the window's send command, against a service that
 // mixes good replies with faults: every outcome as expected, and no descriptor
 // or memory left behind.
+#include "ErrorDisplay.h"
 #include "FakeService.h"
-#include "ProcessStats.h"
+#include "FormControls.h"
 #include "ModalWatcher.h"
+#include "ProcessStats.h"
+#include "ServiceScripts.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
+#include "Wire.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,16 +18,15 @@
 #include <QTest>
 
 #include <atomic>
-
+#include <vector>
 
 namespace {
 
-const QByteArray Reply16 = "QUEUED #00000042";
-
-// What the service does with its n-th connection, in a cycle.
-enum class TTurn { Reply, CloseSilently, ShortThenClose, Reset };
-constexpr TTurn Turns[] = {TTurn::Reply, TTurn::Reply, TTurn::CloseSilently, TTurn::Reply, TTurn::ShortThenClose,
-                           TTurn::Reply, TTurn::Reset, TTurn::Reply};
+// What the service does with its n-th connection, in a cycle. Each of these
+// ends one way only, so each send has one expected outcome.
+constexpr TServiceAct Turns[] = {TServiceAct::Reply, TServiceAct::Reply,      TServiceAct::CloseBeforeReply,
+                                 TServiceAct::Reply, TServiceAct::ShortReply, TServiceAct::Reply,
+                                 TServiceAct::ResetBeforeReply, TServiceAct::Reply};
 constexpr int TurnCount = sizeof Turns / sizeof Turns[0];
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back on purpose; it finds leaks itself.
@@ -55,37 +58,22 @@ void TestSoak::tenThousandSends()
 {
     TTestHome Home;
 
-    const QString Url = QStringLiteral("http://example.org/soak");
-    const int RequestSize = 6 + 4 + Url.size();
+    const TExchange Exchange{"pw", "http://example.org/soak"};
+    const QString Url = QString::fromUtf8(Exchange.Message);
+    std::vector<TFakeService::TScript> Scripts;
+    for (TServiceAct Turn : Turns)
+        Scripts.push_back(ServiceScript(Turn, Exchange));
     std::atomic<int> Connection{0};
-    TFakeService Service([&](TServiceConnection &Peer) {
-        const TTurn Turn = Turns[Connection++ % TurnCount];
-        Peer.ReadExactly(RequestSize);
-        switch (Turn) {
-        case TTurn::Reply:
-            Peer.Send(Reply16);
-            Peer.WaitForClientClose();
-            break;
-        case TTurn::CloseSilently:
-            Peer.Close();
-            break;
-        case TTurn::ShortThenClose:
-            Peer.Send("SHORT");
-            Peer.Close();
-            break;
-        case TTurn::Reset:
-            Peer.Reset();
-            break;
-        }
-    });
+    TFakeService Service([&](TServiceConnection &Peer) { Scripts[Connection++ % TurnCount](Peer); });
     Service.Forget();
     const QString GoodPort = QString::number(Service.Port());
     const QString ClosedPort = QString::number(UnusedLoopbackPort());
 
     TMain_Form Form;
+    const TFormControls Ui(Form);
     Form.show();
-    Form.Host_Edit->setText(QStringLiteral("127.0.0.1"));
-    Form.Pass_Edit->setText(QStringLiteral("pw"));
+    Ui.Host_Edit->setText(QStringLiteral("127.0.0.1"));
+    Ui.Pass_Edit->setText(QString::fromUtf8(Exchange.Name));
     TModalWatcher Watcher;
 
     constexpr int Sends = 10000;
@@ -105,29 +93,20 @@ void TestSoak::tenThousandSends()
             ResidentAfterWarmUp = ProcessStats::ResidentKiB();
         }
         const bool Refused = Done % RefusedEvery == RefusedEvery - 1;
-        Form.Port_Edit->setText(Refused ? ClosedPort : GoodPort);
-        Form.URL_Edit->setText(Url);
+        Ui.Port_Edit->setText(Refused ? ClosedPort : GoodPort);
+        Ui.URL_Edit->setText(Url);
         const int BoxesBefore = Watcher.Boxes.size();
-        Form.SendURL_But->click();
+        Ui.SendURL_But->click();
 
-        QString Error;
-        QString Reply;
-        if (Refused) {
-            Error = QStringLiteral("Connection Failed.");
-        } else {
-            switch (Turns[Connections++ % TurnCount]) {
-            case TTurn::Reply: Reply = QString::fromLatin1(Reply16); break;
-            case TTurn::CloseSilently: Error = QStringLiteral("Incomplete Reply: 0 of 16 bytes."); break;
-            case TTurn::ShortThenClose: Error = QStringLiteral("Incomplete Reply: 5 of 16 bytes."); break;
-            case TTurn::Reset: Error = QStringLiteral("10054:Connection reset by peer."); break;
-            }
-        }
+        const TServiceCase &Case = ServiceCase(Refused ? TServiceAct::Refused : Turns[Connections++ % TurnCount]);
+        const QString Error = Case.Errors.isEmpty() ? QString() : ErrorDisplayText(Case.Errors.constFirst());
+        const QString Reply = Case.Errors.isEmpty() ? QString::fromLatin1(Wire::Reply) : QString();
         const QString SeenError = Watcher.Boxes.size() > BoxesBefore ? Watcher.Boxes.last().Text : QString();
         const bool AsExpected = Watcher.Boxes.size() - BoxesBefore == (Error.isEmpty() ? 0 : 1) && SeenError == Error
-            && Form.ServRep_Label->text() == (Error.isEmpty() ? Reply : QStringLiteral("No Reply!"))
-            && Form.URL_Edit->text() == (Error.isEmpty() ? QString() : Url);
+            && Ui.ServRep_Label->text() == (Error.isEmpty() ? Reply : QStringLiteral("No Reply!"))
+            && Ui.URL_Edit->text() == (Error.isEmpty() ? QString() : Url);
         if (!AsExpected && Unexpected++ == 0)
-            FirstUnexpected = QStringLiteral("send %1: error '%2' reply '%3'").arg(Done).arg(SeenError, Form.ServRep_Label->text());
+            FirstUnexpected = QStringLiteral("send %1: error '%2' reply '%3'").arg(Done).arg(SeenError, Ui.ServRep_Label->text());
     }
     const qint64 Elapsed = Clock.elapsed();
     Service.WaitForIdle();

@@ -3,6 +3,7 @@
 // whose /etc/resolv.conf names a silent UDP socket on 127.0.0.1 as the only
 // name server. Every name not in /etc/hosts then hangs there, and nothing
 // leaves the machine.
+#include "FormControls.h"
 #include "MsgClient.h"
 #include "Resolver.h"
 #include "Startup.h"
@@ -100,9 +101,10 @@ int CloseDuringHungLookup(int argc, char **argv)
     return RunApplication(Application, [] {
         auto Form = std::make_unique<TMain_Form>();
         TMain_Form *Window = Form.get();
-        Window->Host_Edit->setText(HungName);
-        Window->URL_Edit->setText(QStringLiteral("http://example.org/"));
-        QTimer::singleShot(0, Window, [Window] { Window->SendURL_But->click(); });
+        const TFormControls Ui(*Window);
+        Ui.Host_Edit->setText(HungName);
+        Ui.URL_Edit->setText(QStringLiteral("http://example.org/"));
+        QTimer::singleShot(0, Window, [Send = Ui.SendURL_But] { Send->click(); });
         QTimer::singleShot(300, Window, [Window] {
             Say("closing");
             Window->close();

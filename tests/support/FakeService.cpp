@@ -35,10 +35,7 @@ int ListenOnLoopback(int Backlog, quint16 &Port, int ReceiveBuffer = 0, quint16 
         const int Segment = 536;
         ::setsockopt(Fd, IPPROTO_TCP, TCP_MAXSEG, &Segment, sizeof Segment);
     }
-    sockaddr_in Address{};
-    Address.sin_family = AF_INET;
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Address.sin_port = htons(FixedPort);
+    sockaddr_in Address = LoopbackAddress(FixedPort);
     if (::bind(Fd, reinterpret_cast<sockaddr *>(&Address), sizeof Address) != 0 || ::listen(Fd, Backlog) != 0) {
         ::close(Fd);
         return -1;
@@ -209,10 +206,7 @@ TBlackholeListener::TBlackholeListener()
     m_listenFd = ListenOnLoopback(0, m_port);
     if (m_listenFd < 0)
         return;
-    sockaddr_in Address{};
-    Address.sin_family = AF_INET;
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Address.sin_port = htons(m_port);
+    sockaddr_in Address = LoopbackAddress(m_port);
     // Fill the accept queue until a connect stays pending: from then on every
     // further SYN is dropped.
     for (int Attempt = 0; Attempt < 16 && !m_ready; ++Attempt) {
@@ -256,4 +250,13 @@ quint16 UnusedLoopbackPort()
     const int Fd = ListenOnLoopback(1, Port);
     ::close(Fd);
     return Port;
+}
+
+sockaddr_in LoopbackAddress(quint16 Port)
+{
+    sockaddr_in Address{};
+    Address.sin_family = AF_INET;
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    Address.sin_port = htons(Port);
+    return Address;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <netinet/in.h>
+
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -104,3 +106,6 @@ private:
 
 // A loopback port with nothing listening on it.
 quint16 UnusedLoopbackPort();
+
+// 127.0.0.1 at Port, for the socket calls.
+sockaddr_in LoopbackAddress(quint16 Port);

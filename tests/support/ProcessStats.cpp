@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QList>
 
 #include <unistd.h>
 
@@ -22,8 +21,3 @@ long ResidentKiB()
 }
 
 } // namespace ProcessStats
-
-QByteArray WireFrame(const QByteArray &Bytes)
-{
-    return QByteArray::number(Bytes.size()).rightJustified(4, '0') + Bytes;
-}

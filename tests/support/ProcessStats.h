@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-
-// What a leak would show in this process, and the frame format a fake peer speaks.
+// What a leak would show in this process.
 namespace ProcessStats {
 
 // Open file descriptors of this process.
@@ -11,6 +9,3 @@ int OpenDescriptors();
 long ResidentKiB();
 
 } // namespace ProcessStats
-
-// A frame as the client sends it: the byte count in at least four digits, then the bytes.
-QByteArray WireFrame(const QByteArray &Bytes);
