@@ -1,7 +1,5 @@
 #pragma once
 
-#include "AppInfo.h" // the title of every box; the start-up code takes it from here too
-
 #include <QString>
 
 #include <exception>

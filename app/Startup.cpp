@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AppInfo.h"
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "SingleInstance.h"
