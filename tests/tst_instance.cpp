@@ -1,13 +1,17 @@
 // The program's command line and its one window per user and display: the
 // real binary as a child process, and the window side in this process.
 #include "Errors.h"
+#include "FakeService.h"
 #include "FormControls.h"
 #include "ModalWatcher.h"
+#include "ServiceScripts.h"
 #include "SingleInstance.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -63,6 +67,7 @@ private Q_SLOTS:
     void localFilesAreRefused();
     void urlArgumentOpensTheWindowWithIt();
     void secondLaunchHandsItsUrlToTheWindow();
+    void handoverDuringASendIsKept();
     void staleSocketDoesNotBlockAStart();
     void windowThatDoesNotAnswerFailsTheLaunch();
     void twoLaunchesAtOnceGiveOneWindow();
@@ -166,6 +171,10 @@ void TestInstance::badCommandLinesExitWithTwo_data()
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")} << QByteArray("Unknown option 'bogus'.");
     QTest::newRow("two URLs") << QStringList{QStringLiteral("http://a/"), QStringLiteral("http://b/")}
                               << QByteArray("Only one URL is taken.");
+    // Qt's own options are taken out before the program reads the rest.
+    QTest::newRow("Qt option, then an unknown one")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")}
+        << QByteArray("Unknown option 'bogus'.");
 }
 
 void TestInstance::badCommandLinesExitWithTwo()
@@ -267,6 +276,34 @@ void TestInstance::secondLaunchHandsItsUrlToTheWindow()
     QCOMPARE(Url->text(), QStringLiteral("http://handed/over?x=%41"));
     Url->undo();
     QCOMPARE(Url->text(), QStringLiteral("http://unsent/"));
+}
+
+// A URL handed over while a send waits lands in the field; the send goes on,
+// and its end leaves the new URL where it is.
+void TestInstance::handoverDuringASendIsKept()
+{
+    TFakeService Service(ReplyScript(Wire::Reply, 800));
+    TMain_Form Form;
+    const TFormControls Controls(Form);
+    Controls.Port_Edit->setText(QString::number(Service.Port()));
+    Controls.URL_Edit->setText(QStringLiteral("http://first/"));
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    connect(&Instance, &TSingleInstance::UrlReceived, &Form, [&Form](const QString &Handed) { Form.TakeUrl(Handed); });
+
+    QProcess *Second = nullptr;
+    QTimer::singleShot(100, this, [&] { Second = Launch({QStringLiteral("http://second/")}, Environment()); });
+    Controls.SendURL_But->click(); // returns once the send has ended
+    QCOMPARE(Controls.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
+    QVERIFY(Service.Requests().size() == 1 && Service.Requests().front().endsWith("http://first/"));
+    QCOMPARE(Controls.URL_Edit->text(), QStringLiteral("http://second/"));
+    QVERIFY(Second);
+    QVERIFY(Second->state() == QProcess::NotRunning || Second->waitForFinished(5000));
+    QCOMPARE(Second->exitCode(), 0);
+    delete Second;
+    Controls.URL_Edit->undo();
+    QCOMPARE(Controls.URL_Edit->text(), QStringLiteral("http://first/"));
 }
 
 void TestInstance::staleSocketDoesNotBlockAStart()
