@@ -31,9 +31,9 @@ bool IsLineBreak(QChar Char)
     }
 }
 
-// The first line of Text that holds more than blanks, without its line break;
-// Text itself when it holds no line break at all.
-QString FirstLine(const QString &Text)
+} // namespace
+
+QString TOneLineEdit::FirstLine(const QString &Text)
 {
     if (std::none_of(Text.cbegin(), Text.cend(), IsLineBreak))
         return Text;
@@ -49,8 +49,6 @@ QString FirstLine(const QString &Text)
     }
     return QString();
 }
-
-} // namespace
 
 TOneLineEdit::TOneLineEdit(QWidget *Parent)
     : QLineEdit(Parent)

@@ -15,6 +15,10 @@ class TOneLineEdit : public QLineEdit
 public:
     explicit TOneLineEdit(QWidget *Parent = nullptr);
 
+    // The first line of Text that holds more than blanks, without its line
+    // break; Text itself when it holds no line break at all.
+    static QString FirstLine(const QString &Text);
+
     // What the Paste command, its shortcuts and a middle click do.
     void Paste(QClipboard::Mode Mode = QClipboard::Clipboard);
 

@@ -126,8 +126,16 @@ QString TSingleInstance::SocketPath()
     if (Folder.isEmpty())
         return QString();
     QString Display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (Display.isEmpty())
+    if (Display.isEmpty()) {
         Display = qEnvironmentVariable("DISPLAY");
+        // ":0", ":0.0" and "unix:0" name the same X display: one window for all.
+        const qsizetype Colon = Display.lastIndexOf(QLatin1Char(':'));
+        const qsizetype Screen = Display.indexOf(QLatin1Char('.'), Colon + 1);
+        if (Colon >= 0 && Screen > Colon)
+            Display.truncate(Screen);
+        if (Display.startsWith(QLatin1String("unix:")))
+            Display.remove(0, 4);
+    }
     if (Display.isEmpty())
         Display = QStringLiteral("none");
     // A display name may hold a path or a colon; the file name takes neither.

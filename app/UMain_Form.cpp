@@ -370,15 +370,21 @@ void TMain_Form::SendURL_ButClick(QObject *)
 
 void TMain_Form::TakeUrl(const QString &Url)
 {
-    const bool LocalFile = QUrl(Url).scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
-        || Url.startsWith(QLatin1Char('/')) || Url.startsWith(QLatin1String("~/"));
+    // One line, as pasted text is: a line break could hide a second URL in the
+    // frame, out of the user's sight. Blanks around it do not make a file a link.
+    const QString Line = TOneLineEdit::FirstLine(Url);
+    const QString Bare = Line.trimmed();
+    const bool LocalFile = QUrl(Bare).scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
+        || Bare.startsWith(QLatin1Char('/')) || Bare.startsWith(QLatin1String("~/"));
     if (LocalFile)
-        throw Exception(QStringLiteral("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Url));
+        throw Exception(QStringLiteral("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Bare));
+    if (Bare.isEmpty())
+        return;
     // Select, then insert: one step on the field's undo stack, so an unsent
     // URL it replaces comes back with Ctrl+Z. A send under way is not touched;
     // when it ends it leaves the field alone, as it no longer holds what was sent.
     URL_Edit->selectAll();
-    URL_Edit->insert(Url);
+    URL_Edit->insert(Line);
     SendURL_But->setFocus();
 }
 

@@ -429,7 +429,15 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
 
     // Read, change and replace as one step against every other writer: the file
     // itself cannot carry the lock, since each write renames a new file over it.
-    QLockFile Lock(m_fileName + QStringLiteral(".lock"));
+    const QString LockName = m_fileName + QStringLiteral(".lock");
+    // The lock reads and removes files of these names; a named pipe there
+    // would block that for good, so anything but a regular file fails the write.
+    for (const QString &Name : {LockName, LockName + QStringLiteral(".rmlock")}) {
+        struct stat Status {};
+        if (::lstat(QFile::encodeName(Name).constData(), &Status) == 0 && !S_ISREG(Status.st_mode))
+            RaiseWriteError();
+    }
+    QLockFile Lock(LockName);
     Lock.setStaleLockTime(StaleLockMs);
     if (!Lock.tryLock(LockWaitMs))
         RaiseWriteError();

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void printingOptionsNeedNoDisplay();
     void badCommandLinesExitWithTwo_data();
     void badCommandLinesExitWithTwo();
+    void urlFillsTheFieldAsOneUndoableEdit_data();
     void urlFillsTheFieldAsOneUndoableEdit();
     void localFilesAreRefused_data();
     void localFilesAreRefused();
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void malformedHandoversAreDropped_data();
     void malformedHandoversAreDropped();
     void otherUsersAreRefused();
+    void displaySpellingsShareOneWindow();
 
 private:
     QProcessEnvironment Environment() const;
@@ -189,21 +191,36 @@ void TestInstance::badCommandLinesExitWithTwo()
     QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
 }
 
+void TestInstance::urlFillsTheFieldAsOneUndoableEdit_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("field"); // empty: the field keeps what it had
+    QTest::newRow("verbatim, encoded characters and all") << "http://x/a%20b?r=%41" << "http://x/a%20b?r=%41";
+    // A second line could hide a second URL in the same frame.
+    QTest::newRow("two lines") << "http://a/line1\nhttp://evil/line2" << "http://a/line1";
+    QTest::newRow("blank lines first") << "\r\n  \nhttp://b/\n" << "http://b/";
+    QTest::newRow("nothing but blanks") << " \n\t" << "";
+}
+
 void TestInstance::urlFillsTheFieldAsOneUndoableEdit()
 {
+    QFETCH(QString, url);
+    QFETCH(QString, field);
     TMain_Form Form;
     const TFormControls Ui(Form);
     QLineEdit *Url = Ui.URL_Edit;
-    QPushButton *Send = Ui.SendURL_But;
     Form.show();
     QVERIFY(QTest::qWaitForWindowActive(&Form));
     Url->setFocus();
     QTest::keyClicks(Url, QStringLiteral("http://unsent/"));
 
-    // Taken verbatim, encoded characters and all.
-    Form.TakeUrl(QStringLiteral("http://x/a%20b?r=%41"));
-    QCOMPARE(Url->text(), QStringLiteral("http://x/a%20b?r=%41"));
-    QCOMPARE(QApplication::focusWidget(), Send);
+    Form.TakeUrl(url);
+    if (field.isEmpty()) {
+        QCOMPARE(Url->text(), QStringLiteral("http://unsent/"));
+        return;
+    }
+    QCOMPARE(Url->text(), field);
+    QCOMPARE(QApplication::focusWidget(), Ui.SendURL_But);
     Url->undo();
     QCOMPARE(Url->text(), QStringLiteral("http://unsent/"));
 }
@@ -215,6 +232,9 @@ void TestInstance::localFilesAreRefused_data()
     QTest::newRow("home path") << "~/file.torrent";
     QTest::newRow("file URL") << "file:///etc/hostname";
     QTest::newRow("file URL, upper case") << "FILE:///etc/hostname";
+    QTest::newRow("file URL after a blank") << " file:///etc/hostname";
+    QTest::newRow("file URL after a line break") << "\nfile:///etc/hostname";
+    QTest::newRow("path after a blank") << " /etc/hostname";
 }
 
 void TestInstance::localFilesAreRefused()
@@ -227,7 +247,7 @@ void TestInstance::localFilesAreRefused()
         Form.TakeUrl(url);
         QFAIL("a local file was taken");
     } catch (const Exception &Error) {
-        QCOMPARE(Error.Message(), url + QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was."));
+        QCOMPARE(Error.Message(), url.trimmed() + QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was."));
     }
     QCOMPARE(Url->text(), QStringLiteral("http://kept/"));
 }
@@ -444,6 +464,28 @@ void TestInstance::otherUsersAreRefused()
     QVERIFY(WIFEXITED(Status));
     QCOMPARE(WEXITSTATUS(Status), 1);
     QCOMPARE(Received.size(), 0);
+}
+
+// A browser and a terminal may spell the same X display differently.
+void TestInstance::displaySpellingsShareOneWindow()
+{
+    const QByteArray OldDisplay = qgetenv("DISPLAY");
+    const QByteArray OldWayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    auto PathFor = [](const char *Name) {
+        qputenv("DISPLAY", Name);
+        return TSingleInstance::SocketPath();
+    };
+    const QString Plain = PathFor(":93");
+    const QStringList Same = {PathFor(":93.0"), PathFor("unix:93"), PathFor("unix:93.1")};
+    const QString Other = PathFor("localhost:93.0");
+    const QString OtherNumber = PathFor(":94");
+    qputenv("DISPLAY", OldDisplay);
+    if (!OldWayland.isEmpty())
+        qputenv("WAYLAND_DISPLAY", OldWayland);
+    QCOMPARE(Same, QStringList({Plain, Plain, Plain}));
+    QVERIFY(Other != Plain);
+    QVERIFY(OtherNumber != Plain);
 }
 
 QTEST_MAIN(TestInstance)

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void unusableFilesAreLeftAlone_data();
     void unusableFilesAreLeftAlone();
     void twoWritersLoseNothing();
+    void oddLockFilesFailTheWrite_data();
+    void oddLockFilesFailTheWrite();
     void relativeConfigHomeIsIgnored();
 
 private:
@@ -691,6 +693,38 @@ void TestSettings::twoWritersLoseNothing()
     }
     QVERIFY2(Lost.isEmpty(), qPrintable(Lost.join(QLatin1Char(' '))));
     QVERIFY(!QFile::exists(m_file + QStringLiteral(".lock")));
+}
+
+void TestSettings::oddLockFilesFailTheWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe as the lock") << ".lock" << "fifo";
+    QTest::newRow("named pipe beside the lock") << ".lock.rmlock" << "fifo";
+    QTest::newRow("folder as the lock") << ".lock" << "folder";
+}
+
+// Whatever sits where the lock goes, a write ends at once (never blocks) and
+// fails as any other write the system refuses.
+void TestSettings::oddLockFilesFailTheWrite()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QByteArray Before = "[Client]\nHost=old.lan\n";
+    WriteFile(Before);
+    const QByteArray Odd = QFile::encodeName(m_file + name);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(Odd.constData(), 0600), 0);
+    else
+        QCOMPARE(::mkdir(Odd.constData(), 0700), 0);
+    TProfileFile Settings(m_file);
+    try {
+        Settings.WriteString(QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("new.lan"));
+        QFAIL("the write was taken");
+    } catch (const Exception &Error) {
+        QCOMPARE(Error.Message(), QStringLiteral("Unable to write to Varnello.ini"));
+    }
+    QCOMPARE(FileContent(), Before);
 }
 
 // The base-directory rules: a relative configuration folder is ignored.
