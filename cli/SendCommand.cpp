@@ -447,12 +447,34 @@ private:
 
 } // namespace
 
+// How many bytes at Bytes[At] are the UTF-8 of a character a terminal may act
+// on or draw out of order: a C1 control (U+0080 to U+009F, U+009B starts an
+// escape sequence in some terminals), a line or paragraph separator, or a
+// bidirectional control (U+202A to U+202E, U+2066 to U+2069). 0 for any other.
+static qsizetype HiddenControlSize(QByteArrayView Bytes, qsizetype At)
+{
+    auto ByteAt = [&](qsizetype Index) { return Index < Bytes.size() ? static_cast<unsigned char>(Bytes[Index]) : 0; };
+    const unsigned First = ByteAt(At);
+    if (First == 0xC2 && ByteAt(At + 1) >= 0x80 && ByteAt(At + 1) <= 0x9F)
+        return 2;
+    if (First == 0xE2 && ByteAt(At + 1) == 0x80 && ByteAt(At + 2) >= 0xA8 && ByteAt(At + 2) <= 0xAE)
+        return 3;
+    if (First == 0xE2 && ByteAt(At + 1) == 0x81 && ByteAt(At + 2) >= 0xA6 && ByteAt(At + 2) <= 0xA9)
+        return 3;
+    return 0;
+}
+
 QByteArray Escape(QByteArrayView Bytes)
 {
     static const char Hex[] = "0123456789abcdef";
+    auto AppendHex = [](QByteArray &Result, unsigned char Byte) {
+        const char Escaped[] = {'\\', 'x', Hex[Byte >> 4], Hex[Byte & 0xF]};
+        Result.append(Escaped, sizeof Escaped);
+    };
     QByteArray Result;
     Result.reserve(Bytes.size());
-    for (const char Character : Bytes) {
+    for (qsizetype At = 0; At < Bytes.size(); ++At) {
+        const char Character = Bytes[At];
         const auto Byte = static_cast<unsigned char>(Character);
         switch (Byte) {
         case '\n':
@@ -469,8 +491,11 @@ QByteArray Escape(QByteArrayView Bytes)
             break;
         default:
             if (Byte < 0x20 || Byte == 0x7F) {
-                const char Escaped[] = {'\\', 'x', Hex[Byte >> 4], Hex[Byte & 0xF]};
-                Result.append(Escaped, sizeof Escaped);
+                AppendHex(Result, Byte);
+            } else if (const qsizetype Hidden = HiddenControlSize(Bytes, At)) {
+                for (qsizetype Each = 0; Each < Hidden; ++Each)
+                    AppendHex(Result, static_cast<unsigned char>(Bytes[At + Each]));
+                At += Hidden - 1;
             } else {
                 Result.append(Character);
             }

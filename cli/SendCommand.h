@@ -20,8 +20,10 @@ constexpr int ExitUsage = 2;
 int Run(const QList<QByteArray> &Arguments);
 
 // Bytes made safe for one line of output: bytes below 0x20, 0x7F and "\" are
-// written as \n, \r, \t, \\ or \xhh, so a reply or URL can neither break a
-// line nor send the terminal a control sequence.
+// written as \n, \r, \t, \\ or \xhh, and so, byte by byte, is the UTF-8 of C1
+// controls, line and paragraph separators and bidirectional controls, so a
+// reply or URL can neither break a line, send the terminal a control sequence
+// nor read backwards.
 QByteArray Escape(QByteArrayView Bytes);
 
 } // namespace SendCommand

@@ -493,8 +493,8 @@ void TestSend::usageErrors()
 
 void TestSend::escapesRepliesAndEchoedUrls()
 {
-    // Bytes below 0x20, 0x7F and "\" are escaped; everything else, UTF-8
-    // included, passes as it is. The URL itself goes out verbatim.
+    // Bytes below 0x20, 0x7F and "\" are escaped; other UTF-8 passes as it
+    // is. The URL itself goes out verbatim.
     const QByteArray Reply("A\tB\\\0\x01\x7f\r\n\x1b[0m\xc3\xa9Z", 16);
     TFakeService Service(ReplyScript(Reply));
     const QByteArray Url = "http://x/\x1b]0;t\x07\ty\\z";
@@ -510,6 +510,17 @@ void TestSend::escapesRepliesAndEchoedUrls()
     QCOMPARE(Failed.Out, QByteArray("\n\n"));
     QCOMPARE(Failed.Err, QByteArray("http://x/\\x1b]0;t\\x07\\ty\\\\z: Connection Failed\n"
                                     "http://n/\\x00x: Connection Failed\n"));
+
+    // Characters a terminal may act on, or draw in another order, are escaped
+    // byte by byte too: a C1 control (U+009B starts an escape sequence in some
+    // terminals), a line separator, bidirectional controls.
+    const QByteArray Hidden = "\xc2\x9b" "2J\xe2\x80\xae" "ev\xe2\x81\xa6" "\xe2\x80\xa8" "K";
+    TFakeService Hiding(ReplyScript(Hidden));
+    QCOMPARE(Hidden.size(), 16);
+    const TRun Shown = Run({"--port", QString::number(Hiding.Port()), QStringLiteral("http://h/\u202e")});
+    QCOMPARE(Shown.Out, QByteArray("\\xc2\\x9b2J\\xe2\\x80\\xaeev\\xe2\\x81\\xa6\\xe2\\x80\\xa8K\n"));
+    const TRun Echoed = Run({"--port", QString::number(UnusedLoopbackPort()), QStringLiteral("http://h/\u202e")});
+    QCOMPARE(Echoed.Err, QByteArray("http://h/\\xe2\\x80\\xae: Connection Failed\n"));
 }
 
 void TestSend::helpAndVersion()
