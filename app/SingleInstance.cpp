@@ -227,5 +227,16 @@ void TSingleInstance::ReadFrom(QLocalSocket *Socket)
     Socket->write(Acknowledgement);
     Socket->flush();
     Socket->disconnectFromServer();
-    Q_EMIT UrlReceived(Url, Token);
+    if (m_delivering)
+        Q_EMIT UrlReceived(Url, Token);
+    else
+        m_held.append({Url, Token});
+}
+
+void TSingleInstance::Deliver()
+{
+    m_delivering = true;
+    const auto Held = std::exchange(m_held, {});
+    for (const auto &[Url, Token] : Held)
+        Q_EMIT UrlReceived(Url, Token);
 }

@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 class QLocalServer;
 class QLocalSocket;
@@ -47,11 +50,16 @@ public:
     // window that already is. Waits in an event loop, at most about a second.
     TRole Start(const QString &Url, const QByteArray &ActivationToken, QString &Error);
 
+    // Handovers are held from Start until this is called, and then passed on
+    // in the order they came: the window may not exist yet when the first
+    // arrives (a box shown while it is created runs the event loop).
+    void Deliver();
+
     // Sends a handover to the socket at Path: true once acknowledged.
     static bool HandOver(const QString &Path, const QString &Url, const QByteArray &ActivationToken, QString &Error);
 
 Q_SIGNALS:
-    // A later launch handed over a URL (empty when it had none).
+    // A later launch handed over a URL (empty when it had none); from Deliver on.
     void UrlReceived(const QString &Url, const QByteArray &ActivationToken);
 
 private:
@@ -59,4 +67,6 @@ private:
     void ReadFrom(QLocalSocket *Socket);
 
     std::unique_ptr<QLocalServer> m_server;
+    bool m_delivering = false;
+    QList<std::pair<QString, QByteArray>> m_held;
 };

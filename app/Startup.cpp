@@ -91,6 +91,15 @@ int RunProgram(QApplication &Application)
         std::fprintf(stderr, "remote-varnello-client: %s\n%s", qPrintable(Problem), Usage);
         return ExitUsage;
     }
+    // Only in a bundle such as "-hv" do these get this far.
+    if (Parser.isSet(QStringLiteral("help"))) {
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
+    if (Parser.isSet(QStringLiteral("version"))) {
+        PrintVersion();
+        return ExitOk;
+    }
     QString Url = Parser.positionalArguments().value(0);
     // A relative path means something only here: the window gets it whole, to
     // refuse it by name.
@@ -120,6 +129,8 @@ int RunProgram(QApplication &Application)
                          });
         if (!Url.isEmpty())
             RunHandler([&] { Form.TakeUrl(Url); });
+        // What later launches handed over meanwhile comes after this launch's URL.
+        Instance.Deliver();
     });
 }
 

@@ -398,17 +398,7 @@ public:
             const std::optional<QString> Text = DecodeExactly(Url);
             if (!Text)
                 throw Exception(QStringLiteral("Not UTF-8 text, so it cannot be sent as it is"));
-            // A connect that failed leaves its socket behind; the window
-            // closes it before its next send, and so do we.
-            if (m_socketLeft)
-                m_client.Disconnect();
-            m_socketLeft = true;
             Reply = m_client.Post(*Text);
-            m_socketLeft = false;
-            // A service that closes before its 16 bytes has not answered.
-            const qsizetype Bytes = Reply.toLocal8Bit().size();
-            if (Bytes < TMsgClient::ReplySize)
-                throw ESockError(QStringLiteral("Incomplete Reply: %1 of %2 bytes").arg(Bytes).arg(TMsgClient::ReplySize));
             Failed = false;
         } catch (const Exception &Error) {
             Failure = Error.Message();
@@ -441,7 +431,6 @@ private:
     }
 
     TMsgClient m_client;
-    bool m_socketLeft = false;
     QString m_outputError;
 };
 

@@ -579,8 +579,9 @@ bool TSockTransport::WaitCanCompleteNow()
             if (::poll(&Poll, 1, 0) == 1)
                 OnWritable();
         }
-        // Only a connect that succeeded outlives the time-out.
-        return Connected();
+        // A connect that has ended, either way, ends with its own result: the
+        // user is to read a refusal as such, not as a time-out.
+        return m_state != TState::Connecting;
     case TWaitKind::Read: {
         if (m_fd < 0)
             return false;

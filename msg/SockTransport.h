@@ -56,7 +56,7 @@ public:
     static constexpr int MaxWriteSize = 65535;
 
     enum class TState {
-        NoSocket,   // only while the socket is being replaced
+        NoSocket,   // between closing a socket and creating the next (which a failure may leave undone)
         Fresh,      // a new socket, ready for Connect
         Connecting, // a connect is under way
         Connected,  // Write and Read may be used

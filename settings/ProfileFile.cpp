@@ -10,6 +10,7 @@
 #include <QLockFile>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -140,6 +141,11 @@ bool LooksLikeUtf16(const QByteArray &Bytes)
     return Pairs >= 2 && (Little || Big);
 }
 
+QString CannotRead(int Error)
+{
+    return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(Error)));
+}
+
 QString KindOf(mode_t Mode)
 {
     if (S_ISDIR(Mode))
@@ -264,7 +270,7 @@ struct TProfileFile::TContent
 {
     enum TState { Missing, Loaded, Unreadable, NotSettings };
     TState State = Missing;
-    QString Reason; // why an unusable file cannot be used
+    QString Reason; // why a file that is there cannot be used
     QByteArray Bytes;
 };
 
@@ -299,6 +305,7 @@ TProfileFile::TContent TProfileFile::Load() const
     struct stat Status {};
     if (::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
+        Content.Reason = CannotRead(errno);
         return Content;
     }
     if (!Classify(Status))
@@ -307,11 +314,13 @@ TProfileFile::TContent TProfileFile::Load() const
     const int Fd = ::open(Path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (Fd < 0) {
         Content.State = errno == ENOENT ? TContent::Missing : TContent::Unreadable;
+        Content.Reason = CannotRead(errno);
         return Content;
     }
     Content.State = TContent::Loaded;
     if (::fstat(Fd, &Status) != 0) {
         Content.State = TContent::Unreadable;
+        Content.Reason = CannotRead(errno);
     } else if (Classify(Status)) {
         // One byte more than allowed tells a file that grew meanwhile.
         Content.Bytes.resize(Status.st_size + 1);
@@ -326,6 +335,7 @@ TProfileFile::TContent TProfileFile::Load() const
                 break;
             } else if (errno != EINTR) {
                 Content.State = TContent::Unreadable;
+                Content.Reason = CannotRead(errno);
                 break;
             }
         }
@@ -349,7 +359,9 @@ TProfileFile::TContent TProfileFile::Load() const
 QString TProfileFile::Unusable() const
 {
     const TContent Content = Load();
-    if (Content.State != TContent::NotSettings)
+    // A file that is there but cannot be read counts too: taking the defaults
+    // in silence would send to a service the user never chose.
+    if (Content.State != TContent::NotSettings && Content.State != TContent::Unreadable)
         return QString();
     return QStringLiteral("%1 is not a settings file this program can use (%2); "
                           "delete it or save it as UTF-8 to keep settings again.")

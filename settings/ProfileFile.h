@@ -69,8 +69,9 @@ class TProfileFile
 public:
     explicit TProfileFile(const QString &FileName);
 
-    // Why the file in this place cannot be used, as a sentence for the user;
-    // empty when it can (a missing file can: it is created at the first write).
+    // Why the file in this place cannot be used (not a regular UTF-8 file, or
+    // not readable), as a sentence for the user; empty when it can (a missing
+    // file can: it is created at the first write).
     QString Unusable() const;
 
     // The stored value, or Default when the file, section or key is missing or

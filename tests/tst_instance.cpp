@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 #include <pwd.h>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void printingOptionsNeedNoDisplay();
     void badCommandLinesExitWithTwo_data();
     void badCommandLinesExitWithTwo();
+    void bundledPrintingOptions();
     void urlFillsTheFieldAsOneUndoableEdit_data();
     void urlFillsTheFieldAsOneUndoableEdit();
     void localFilesAreRefused_data();
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void urlArgumentOpensTheWindowWithIt();
     void secondLaunchHandsItsUrlToTheWindow();
     void handoverDuringASendIsKept();
+    void handoversBeforeTheWindowAreHeld();
     void staleSocketDoesNotBlockAStart();
     void windowThatDoesNotAnswerFailsTheLaunch();
     void twoLaunchesAtOnceGiveOneWindow();
@@ -191,6 +194,15 @@ void TestInstance::badCommandLinesExitWithTwo()
     QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
 }
 
+// "-hv" is not answered before the application object exists, only after.
+void TestInstance::bundledPrintingOptions()
+{
+    const TRun Result = Run({QStringLiteral("-hv")}, Environment());
+    QCOMPARE(Result.ExitCode, 0);
+    QVERIFY2(Result.Out.startsWith("Usage: remote-varnello-client"), Result.Out.constData());
+    QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
+}
+
 void TestInstance::urlFillsTheFieldAsOneUndoableEdit_data()
 {
     QTest::addColumn<QString>("url");
@@ -283,6 +295,7 @@ void TestInstance::secondLaunchHandsItsUrlToTheWindow()
     TSingleInstance Instance;
     QString Error;
     QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
     connect(&Instance, &TSingleInstance::UrlReceived, &Form, [&Form](const QString &Handed) { Form.TakeUrl(Handed); });
     QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
 
@@ -302,15 +315,30 @@ void TestInstance::secondLaunchHandsItsUrlToTheWindow()
 // and its end leaves the new URL where it is.
 void TestInstance::handoverDuringASendIsKept()
 {
-    TFakeService Service(ReplyScript(Wire::Reply, 800));
+    // The service answers once the window has the handed URL (bounded), so the
+    // handover falls inside the send however slowly the second launch starts.
+    std::atomic<bool> Handed{false};
+    TFakeService Service([&Handed](TServiceConnection &Connection) {
+        Connection.ReadFrames();
+        for (int Waited = 0; Waited < 200 && !Handed; ++Waited)
+            Connection.Pause(50);
+        Connection.Send(Wire::Reply);
+        Connection.WaitForClientClose();
+    });
     TMain_Form Form;
     const TFormControls Controls(Form);
     Controls.Port_Edit->setText(QString::number(Service.Port()));
     Controls.URL_Edit->setText(QStringLiteral("http://first/"));
+    // Waits for the reply up to the time the service may take.
+    Controls.Main_MsgClient->SetTimeOut(15000);
     TSingleInstance Instance;
     QString Error;
     QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
-    connect(&Instance, &TSingleInstance::UrlReceived, &Form, [&Form](const QString &Handed) { Form.TakeUrl(Handed); });
+    Instance.Deliver();
+    connect(&Instance, &TSingleInstance::UrlReceived, &Form, [&Form, &Handed](const QString &Url) {
+        Form.TakeUrl(Url);
+        Handed = true;
+    });
 
     QProcess *Second = nullptr;
     QTimer::singleShot(100, this, [&] { Second = Launch({QStringLiteral("http://second/")}, Environment()); });
@@ -324,6 +352,26 @@ void TestInstance::handoverDuringASendIsKept()
     delete Second;
     Controls.URL_Edit->undo();
     QCOMPARE(Controls.URL_Edit->text(), QStringLiteral("http://first/"));
+}
+
+// A launch may hand over its URL while the window is still being created (a
+// box about the settings file runs the event loop): it is acknowledged and
+// kept until the window takes it.
+void TestInstance::handoversBeforeTheWindowAreHeld()
+{
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+    QVERIFY(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://early/1"), "t1", Error));
+    QVERIFY(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://early/2"), "t2", Error));
+    QCOMPARE(Received.size(), 0);
+    Instance.Deliver();
+    QCOMPARE(Received.size(), 2);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://early/1"));
+    QCOMPARE(Received.at(1).at(0).toString(), QStringLiteral("http://early/2"));
+    QVERIFY(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://later/"), {}, Error));
+    QCOMPARE(Received.size(), 3);
 }
 
 void TestInstance::staleSocketDoesNotBlockAStart()
@@ -341,6 +389,7 @@ void TestInstance::staleSocketDoesNotBlockAStart()
     TSingleInstance Instance;
     QString Error;
     QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
     QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
     QCOMPARE(Run({QStringLiteral("http://after/")}, Environment()).ExitCode, 0);
     QCOMPARE(Received.size(), 1);
@@ -401,6 +450,7 @@ void TestInstance::malformedHandoversAreDropped()
     TSingleInstance Instance;
     QString Error;
     QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
     QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
     TModalWatcher Watcher;
 
@@ -428,6 +478,7 @@ void TestInstance::otherUsersAreRefused()
     TSingleInstance Instance;
     QString Error;
     QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
     QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
     // Let the other user reach the socket, so that only the window's own check
     // stands in the way. (Asking Qt for the folder now would put its mode back.)

@@ -586,6 +586,8 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop_data()
     QTest::addColumn<QString>("stage");
     QTest::newRow("lookup") << "lookup";
     QTest::newRow("connect") << "connect";
+    // Refused in time: the user must read the refusal, not a time-out.
+    QTest::newRow("connect refused") << "refused";
     QTest::newRow("reply") << "reply";
 }
 
@@ -595,7 +597,8 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
 
     TFakeService Service(Answering("", "abcde", stage == QLatin1String("reply") ? 200 : 0));
     TBlackholeListener Blackhole;
-    const bool ConnectStage = stage == QLatin1String("connect");
+    const bool Refused = stage == QLatin1String("refused");
+    const bool ConnectStage = stage == QLatin1String("connect") || Refused;
     if (ConnectStage && !Blackhole.Ready())
         QSKIP("could not fill a loopback accept queue");
 
@@ -611,13 +614,18 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
     bool NestedRan = false;
     QTimer::singleShot(50, Client.get(), [&] {
         if (ConnectStage)
-            QTimer::singleShot(50, Client.get(), [&] { Blackhole.Open(); });
+            QTimer::singleShot(50, Client.get(), [&] { Refused ? Blackhole.Close() : Blackhole.Open(); });
         QEventLoop Nested;
         QTimer::singleShot(NestedMs, &Nested, &QEventLoop::quit);
         Nested.exec();
         NestedRan = true;
     });
 
+    if (Refused) {
+        QCOMPARE(ConnectCatching(*Client).Error, QStringLiteral("Connection Failed"));
+        QVERIFY(NestedRan);
+        return;
+    }
     if (ConnectStage) {
         QCOMPARE(ConnectCatching(*Client).Error, QString());
         QVERIFY(NestedRan);

@@ -582,6 +582,8 @@ void TestSettings::unusableFilesAreLeftAlone_data()
     QTest::newRow("UTF-16 little-endian with BOM") << "utf16le" << "UTF-16 text";
     QTest::newRow("UTF-16 big-endian with BOM") << "utf16be" << "UTF-16 text";
     QTest::newRow("UTF-16 without BOM") << "utf16 plain" << "UTF-16 text";
+    // There but unreadable, even for root.
+    QTest::newRow("link to itself") << "loop" << "cannot be read: Too many levels of symbolic links";
 }
 
 // A file the program cannot use never blocks the start and is never changed:
@@ -607,6 +609,8 @@ void TestSettings::unusableFilesAreLeftAlone()
         QCOMPARE(::symlink("/dev/zero", Path.constData()), 0);
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(m_file));
+    else if (kind == QLatin1String("loop"))
+        QCOMPARE(::symlink("Varnello.ini", Path.constData()), 0);
     else if (kind == QLatin1String("folder link"))
         QCOMPARE(::symlink(QFile::encodeName(m_home->Path()).constData(), Path.constData()), 0);
     else if (kind == QLatin1String("large"))
@@ -680,7 +684,8 @@ void TestSettings::twoWritersLoseNothing()
     std::thread Second(Writer, 1);
     First.join();
     Second.join();
-    QVERIFY(Stored.load() > 0);
+    // Most writes get the lock in time; the test is about the ones that did.
+    QVERIFY(Stored.load() >= Rounds);
     const TProfileFile Settings(m_file);
     QStringList Lost;
     for (int Round = 0; Round < Rounds; ++Round) {

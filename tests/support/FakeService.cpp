@@ -236,6 +236,14 @@ void TBlackholeListener::Open()
     m_ready = false;
 }
 
+void TBlackholeListener::Close()
+{
+    if (m_listenFd >= 0)
+        ::close(m_listenFd);
+    m_listenFd = -1;
+    m_ready = false;
+}
+
 TBlackholeListener::~TBlackholeListener()
 {
     for (int Fd : m_fillers)

@@ -96,6 +96,9 @@ public:
     // Makes room in the accept queue: a connect left pending completes when it
     // next sends its SYN, about a second after its first.
     void Open();
+    // Stops listening: a connect left pending is refused when it next sends
+    // its SYN, about a second after its first.
+    void Close();
 
 private:
     int m_listenFd = -1;

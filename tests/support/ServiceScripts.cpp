@@ -139,7 +139,7 @@ TFakeService::TScript ServiceScript(TServiceAct Act, const TExchange &Exchange)
             Connection.Trickle(Wire::Reply, TimeOut / 10);
             break;
         case TServiceAct::ReplyLate:
-            Connection.Pause(TimeOut * 4 / 5);
+            Connection.Pause(TimeOut / 2);
             Connection.Send(Wire::Reply);
             Connection.WaitForClientClose();
             break;

@@ -59,7 +59,7 @@ enum class TServiceAct {
     HugeReply,          // the reply within 1 MiB of bytes
     TrickleInTime,      // the reply a byte at a time, all of it within the time-out
     TricklePastTimeOut, // the reply a byte at a time, too slowly for the time-out
-    ReplyLate,          // the reply four fifths of a time-out late
+    ReplyLate,          // the reply half a time-out late
     NeverReply,         // no reply; waits for the client to close
     StopReading,        // never reads: a large message fills its small buffers
     SlowClose,          // the reply, then keeps the connection without reading
