@@ -1,5 +1,7 @@
 #include "OneLineEdit.h"
 
+#include "TextSafety.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -13,22 +15,9 @@
 
 namespace {
 
-// CR and LF (alone or as a pair), VT, FF, NEL and the Unicode line and
-// paragraph separators.
 bool IsLineBreak(QChar Char)
 {
-    switch (Char.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
+    return TextSafety::IsLineBreak(Char.unicode());
 }
 
 } // namespace

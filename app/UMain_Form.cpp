@@ -8,6 +8,7 @@
 #include "OneLineEdit.h"
 #include "ProfileFile.h"
 #include "Settings.h"
+#include "TextSafety.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,9 +57,7 @@ QString ReplyLineText(const QString &Reply)
             Char = QChar(char16_t(0x2400 + Code));
         else if (Code == 0x7f)
             Char = QChar(char16_t(0x2421));
-        else if ((Code >= 0x202a && Code <= 0x202e) || (Code >= 0x2066 && Code <= 0x2069)
-                 || Char.category() == QChar::Other_Control || Char.category() == QChar::Separator_Line
-                 || Char.category() == QChar::Separator_Paragraph)
+        else if (TextSafety::IsHiddenControl(Code))
             Char = QChar(QChar::ReplacementCharacter);
     }
     return Shown;

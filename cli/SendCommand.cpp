@@ -6,6 +6,7 @@
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "SockErrors.h"
+#include "TextSafety.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -436,20 +437,22 @@ private:
 
 } // namespace
 
-// How many bytes at Bytes[At] are the UTF-8 of a character a terminal may act
-// on or draw out of order: a C1 control (U+0080 to U+009F, U+009B starts an
-// escape sequence in some terminals), a line or paragraph separator, or a
-// bidirectional control (U+202A to U+202E, U+2066 to U+2069). 0 for any other.
+// How many bytes at Bytes[At] are the UTF-8 of a character beyond ASCII that
+// a terminal may act on or draw out of order (see TextSafety::IsHiddenControl);
+// 0 for any other.
 static qsizetype HiddenControlSize(QByteArrayView Bytes, qsizetype At)
 {
-    auto ByteAt = [&](qsizetype Index) { return Index < Bytes.size() ? static_cast<unsigned char>(Bytes[Index]) : 0; };
+    auto ByteAt = [&](qsizetype Index) { return Index < Bytes.size() ? static_cast<unsigned char>(Bytes[Index]) : 0u; };
+    auto Continues = [&](qsizetype Index) { return (ByteAt(Index) & 0xC0) == 0x80; };
     const unsigned First = ByteAt(At);
-    if (First == 0xC2 && ByteAt(At + 1) >= 0x80 && ByteAt(At + 1) <= 0x9F)
-        return 2;
-    if (First == 0xE2 && ByteAt(At + 1) == 0x80 && ByteAt(At + 2) >= 0xA8 && ByteAt(At + 2) <= 0xAE)
-        return 3;
-    if (First == 0xE2 && ByteAt(At + 1) == 0x81 && ByteAt(At + 2) >= 0xA6 && ByteAt(At + 2) <= 0xA9)
-        return 3;
+    if ((First & 0xE0) == 0xC0 && Continues(At + 1)) {
+        const char32_t Code = ((First & 0x1F) << 6) | (ByteAt(At + 1) & 0x3F);
+        return Code >= 0x80 && TextSafety::IsHiddenControl(Code) ? 2 : 0;
+    }
+    if ((First & 0xF0) == 0xE0 && Continues(At + 1) && Continues(At + 2)) {
+        const char32_t Code = ((First & 0x0F) << 12) | ((ByteAt(At + 1) & 0x3F) << 6) | (ByteAt(At + 2) & 0x3F);
+        return Code >= 0x800 && TextSafety::IsHiddenControl(Code) ? 3 : 0;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Resolver.h"
 #include "SockErrors.h"
+#include "TextSafety.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -300,16 +301,6 @@ bool IsOtherNumericForm(const QByteArray &Host)
     return ::inet_aton(Host.constData(), &Address) != 0 && ::inet_pton(AF_INET, Host.constData(), &Address) != 1;
 }
 
-bool BreaksLine(QChar Char)
-{
-    switch (Char.unicode()) {
-    case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // Before any lookup, so that no form of a number reaches the resolver, which
@@ -319,7 +310,7 @@ void TSockTransport::CheckHost() const
 {
     bool Refused = false;
     for (QChar Char : m_host)
-        Refused = Refused || Char.isNull() || BreaksLine(Char);
+        Refused = Refused || Char.isNull() || TextSafety::IsLineBreak(Char.unicode());
     if (!Refused) {
         const QString Trimmed = m_host.trimmed();
         // Full-width digits and dots become plain ones on their way to the system.
