@@ -11,8 +11,8 @@ class TMsgClient;
 // The program's only window: the service's address and port, the password, the
 // URL to send, the service's reply and the "Connected" indicator.
 //
-// Its controls and its message client are its own. Each carries the object
-// name it has in the design (Host_Edit, Port_Edit, Pass_Edit, URL_Edit,
+// Its controls and its message client are its own. Each carries an object
+// name (Host_Edit, Port_Edit, Pass_Edit, URL_Edit,
 // SendURL_But, Close_But, Conn_CBox, SavePass_CBox, ServRep_Label, Label1 to
 // Label5, Main_MsgClient), by which tests and tools find it.
 class TMain_Form : public QWidget
@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // A handler of the design's, called with the control whose event it handles.
+    // A handler of the window's, called with the control whose event it handles.
     using THandler = void (TMain_Form::*)(QObject *Sender);
 
     void FormCreate(QObject *Sender);

@@ -121,8 +121,8 @@ void BM_OpenWindow(benchmark::State &State)
     CompareOpen(State, "[Client]\nHost=127.0.0.1\nPort=55443\nSavePass=1\nPassword=pw\n", "open.ratio");
 }
 
-// With "Save Password" off, every start turns the design's ticked box off; the
-// choice is already stored, so the file is read but not written.
+// With "Save Password" off, every start turns the box, ticked as the window is
+// built, off; the choice is already stored, so the file is read but not written.
 void BM_OpenWindowStoring(benchmark::State &State)
 {
     CompareOpen(State, "[Client]\nHost=127.0.0.1\nPort=55443\nSavePass=0\n", "open_storing.ratio");
