@@ -14,6 +14,8 @@
 #include <string>
 
 int RunMemoryProbe(const QString &Which);
+// In SendBench.cpp: the service of the sender's throughput, in a process of its own.
+int RunServiceProcess();
 
 namespace {
 
@@ -51,6 +53,8 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
 
     for (int Index = 1; Index < argc; ++Index) {
+        if (std::strcmp(argv[Index], "--serve") == 0)
+            return RunServiceProcess();
         if (std::strncmp(argv[Index], "--rss-probe=", 12) == 0) {
             QApplication Application(argc, argv);
             return RunMemoryProbe(QString::fromLatin1(argv[Index] + 12));

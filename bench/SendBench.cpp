@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -129,6 +131,31 @@ void BM_SendOneUrlProcess(benchmark::State &State)
 
 BENCHMARK(BM_SendOneUrlProcess)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The service in a process of its own, for as long as this object lives: the
+// sender reaches it from another process, and so must the loop it is set
+// against, or the loop would gain what a thread of the same process saves.
+class TServiceProcess
+{
+public:
+    TServiceProcess()
+    {
+        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve")});
+        if (m_process.waitForReadyRead(10000))
+            m_port = m_process.readLine().trimmed().toUShort();
+    }
+    ~TServiceProcess()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    quint16 Port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
 // 1,000 URLs through one process reading standard input, against as many
 // Posts in a loop of this process, in alternating rounds.
 void BM_SendThousandFromInput(benchmark::State &State)
@@ -143,7 +170,12 @@ void BM_SendThousandFromInput(benchmark::State &State)
             return;
         }
     }
-    const quint16 Port = Service().Port();
+    const TServiceProcess Separate;
+    const quint16 Port = Separate.Port();
+    if (Port == 0) {
+        State.SkipWithError("the service process did not start");
+        return;
+    }
     const TChild Send({VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", std::to_string(Port), "-"},
                       InputPath.toStdString());
     TMsgClient Client;
@@ -174,3 +206,17 @@ void BM_SendThousandFromInput(benchmark::State &State)
 BENCHMARK(BM_SendThousandFromInput)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The child side of TServiceProcess: answers every request until its standard
+// input closes, having printed its port.
+int RunServiceProcess()
+{
+    TFakeService Answering(ReplyScript(Reply, 0, int(Wire::Request(Password, Url).size())));
+    Answering.Forget();
+    std::printf("%u\n", unsigned(Answering.Port()));
+    std::fflush(stdout);
+    char Byte = 0;
+    while (::read(STDIN_FILENO, &Byte, 1) > 0) {
+    }
+    return 0;
+}
