@@ -289,6 +289,9 @@ void TMain_Form::FormCreate(QObject *)
         // that is not ours to change; the user is told once, here.
         const QSignalBlocker Quiet(SavePass_CBox);
         SavePass_CBox->setChecked(false);
+        m_shownUnstored = {{Settings::HostKey, Host_Edit->text()},
+                           {Settings::PortKey, Port_Edit->text()},
+                           {Settings::PasswordKey, Pass_Edit->text()}};
         throw Exception(Unusable);
     }
     Host_Edit->setText(Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost));
@@ -300,30 +303,38 @@ void TMain_Form::FormCreate(QObject *)
         Pass_Edit->setText(Profile.ReadString(Settings::Section, Settings::PasswordKey, QString()));
 }
 
+void TMain_Form::StoreSetting(const QString &Key, const QString &Value)
+{
+    // The user was told at start that the file cannot be used; leaving a
+    // field as it was shown then asks for nothing to be stored.
+    const auto Shown = m_shownUnstored.constFind(Key);
+    if (Shown != m_shownUnstored.cend() && *Shown == Value)
+        return;
+    TProfileFile(Settings::FileName()).WriteString(Settings::Section, Key, Value);
+}
+
 void TMain_Form::Host_EditExit(QObject *)
 {
-    TProfileFile(Settings::FileName()).WriteString(Settings::Section, Settings::HostKey, Host_Edit->text());
+    StoreSetting(Settings::HostKey, Host_Edit->text());
 }
 
 void TMain_Form::Port_EditExit(QObject *)
 {
     // Not checked here: a port that does not convert is reported when sending.
-    TProfileFile(Settings::FileName()).WriteString(Settings::Section, Settings::PortKey, Port_Edit->text());
+    StoreSetting(Settings::PortKey, Port_Edit->text());
 }
 
 void TMain_Form::Pass_EditExit(QObject *)
 {
     if (SavePass_CBox->isChecked())
-        TProfileFile(Settings::FileName()).WriteString(Settings::Section, Settings::PasswordKey, Pass_Edit->text());
+        StoreSetting(Settings::PasswordKey, Pass_Edit->text());
 }
 
 void TMain_Form::SavePass_CBoxClick(QObject *)
 {
     // Only the choice is stored: a stored password stays, and the current one
     // waits for the next exit of its field.
-    TProfileFile(Settings::FileName())
-        .WriteString(Settings::Section, Settings::SavePassKey,
-                     SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    StoreSetting(Settings::SavePassKey, SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TMain_Form::FieldExited(QWidget *Field)

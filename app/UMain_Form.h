@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 class QCheckBox;
@@ -41,6 +43,7 @@ private:
     // A handler of the window's, called with the control whose event it handles.
     using THandler = void (TMain_Form::*)(QObject *Sender);
 
+    void StoreSetting(const QString &Key, const QString &Value);
     void FormCreate(QObject *Sender);
     void Host_EditExit(QObject *Sender);
     void Port_EditExit(QObject *Sender);
@@ -87,6 +90,9 @@ private:
     QLineEdit *Pass_Edit;
     TMsgClient *Main_MsgClient;
 
+    // What the fields showed when the settings file could not be used at
+    // start, by key: leaving a field as it was stores nothing.
+    QHash<QString, QString> m_shownUnstored;
     bool m_sending = false;
     bool m_closing = false;
 };

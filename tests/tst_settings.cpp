@@ -638,6 +638,13 @@ void TestSettings::unusableFilesAreLeftAlone()
     QVERIFY(!Ui.SavePass_CBox->isChecked());
 
     {
+        // Told once is enough: leaving fields as they were shown stores nothing.
+        TModalWatcher Watcher;
+        Leave(Ui.Port_Edit);
+        Leave(Ui.Host_Edit);
+        QCOMPARE(Watcher.Texts(), QStringList());
+    }
+    {
         TModalWatcher Watcher;
         Ui.Host_Edit->setText(QStringLiteral("new.lan"));
         Leave(Ui.Host_Edit);
