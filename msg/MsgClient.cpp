@@ -1,5 +1,6 @@
 #include "MsgClient.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cstdio>
@@ -56,7 +57,9 @@ QString TMsgClient::Post(const QString &Message)
         throw;
     }
     Disconnect();
-    return QString::fromLocal8Bit(Reply);
+    // Taken as it came: a reply that begins with U+FEFF keeps it.
+    QStringDecoder Decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return Decoder.decode(Reply);
 }
 
 void TMsgClient::Abort()

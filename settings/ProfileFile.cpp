@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -404,7 +405,10 @@ QString TProfileFile::DecodeValue(const QByteArray &Raw)
     QByteArrayView Value = TrimBlanks(Raw);
     if (Value.size() >= 2 && Value.startsWith('"') && Value.endsWith('"'))
         Value = Value.sliced(1, Value.size() - 2);
-    return QString::fromLocal8Bit(Value);
+    // A value that begins with U+FEFF keeps it: only the file's own mark, at
+    // its very start, is no part of what it holds.
+    QStringDecoder Decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return Decoder.decode(Value);
 }
 
 void TProfileFile::RaiseWriteError() const

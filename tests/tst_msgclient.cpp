@@ -97,6 +97,7 @@ private Q_SLOTS:
     void waitThatEndedInTimeSurvivesNestedLoop_data();
     void waitThatEndedInTimeSurvivesNestedLoop();
     void readReturnsWhatArrivedBeforeClose();
+    void replyKeepsALeadingByteOrderMark();
     void numericHostOtherThanDottedQuadIsRefused_data();
     void numericHostOtherThanDottedQuadIsRefused();
     void timerKeepsFiringDuringReplyWait();
@@ -636,6 +637,18 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
     QVERIFY(NestedRan);
     QCOMPARE(Outcome.Error, QString());
     QCOMPARE(Outcome.Reply, Reply);
+}
+
+// U+FEFF at the start of a reply is a character of the reply, not a mark to drop.
+void TestMsgClient::replyKeepsALeadingByteOrderMark()
+{
+    const QByteArray Marked = "\xef\xbb\xbfQUEUED #00042";
+    QCOMPARE(Marked.size(), TMsgClient::ReplySize);
+    TFakeService Service(ReplyScript(Marked));
+    auto Client = MakeClient(Service.Port());
+    const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abc"));
+    QCOMPARE(Outcome.Error, QString());
+    QCOMPARE(Outcome.Reply.toUtf8(), Marked);
 }
 
 // Short replies are the message client's failure; the transport hands on what came.

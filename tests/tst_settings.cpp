@@ -239,6 +239,7 @@ void TestSettings::typedValuesComeBackWhole_data()
     QTest::newRow("5000 characters") << QString(5000, QLatin1Char('k')) << (QByteArray("Password=") + QByteArray(5000, 'k'));
     QTest::newRow("empty") << "" << QByteArray("Password=");
     QTest::newRow("blanks only") << "   " << QByteArray("Password=\"   \"");
+    QTest::newRow("starting with U+FEFF") << QStringLiteral("\ufeff\ufeffpw") << QByteArray("Password=\xef\xbb\xbf\xef\xbb\xbfpw");
 }
 
 void TestSettings::typedValuesComeBackWhole()
