@@ -38,6 +38,13 @@ QByteArrayView TMsgClient::EncodeFrame(QStringView Text, QByteArray &Buffer)
 
 QString TMsgClient::Post(const QString &Message)
 {
+    // A service reads a frame as text and would end it at the NUL, and the
+    // user cannot see one in a field: refused whole, before anything goes out.
+    if (m_fromName.contains(QChar::Null))
+        throw ESockError(QStringLiteral("Password cannot hold a NUL character; nothing was sent"));
+    if (Message.contains(QChar::Null))
+        throw ESockError(QStringLiteral("URL cannot hold a NUL character; nothing was sent"));
+
     TOperation Exchange(*this);
     Connect();
 
@@ -47,11 +54,13 @@ QString TMsgClient::Post(const QString &Message)
         Write(EncodeFrame(Message, m_frameBuffer));
         if (OnMessageSent)
             OnMessageSent(this);
-        Reply = Read(ReplySize);
-        // The service closed before its whole reply: whether it took the message
-        // is unknown, so the user must see a failure, not part of a reply.
+        // From here on both frames are out: the service may have queued the URL
+        // even if its reply never comes whole, and the user who sees the URL
+        // still in its field must know that before sending it again.
+        Reply = Read(ReplySize, QStringLiteral("Reply Timed out; the service may have received the URL"));
         if (Reply.size() < ReplySize)
-            throw ESockError(QStringLiteral("Incomplete Reply: %1 of %2 bytes").arg(Reply.size()).arg(ReplySize));
+            throw ESockError(
+                QStringLiteral("Incomplete Reply: %1 of 16 bytes; the service may have received the URL").arg(Reply.size()));
     } catch (...) {
         Disconnect();
         throw;

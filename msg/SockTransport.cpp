@@ -659,7 +659,7 @@ void TSockTransport::Write(QByteArrayView Data)
     Status(8, [Sent] { return QStringLiteral("Sent %1 bytes").arg(Sent); });
 }
 
-QByteArray TSockTransport::Read(int Count)
+QByteArray TSockTransport::Read(int Count, const QString &TimedOutText)
 {
     if (!Connected() || m_fd < 0)
         throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
@@ -706,7 +706,7 @@ QByteArray TSockTransport::Read(int Count)
         return Received;
     }
     if (m_timedOut || m_canceled)
-        RaiseInterrupted(QStringLiteral("Reply Timed out"), QStringLiteral("Socket send aborted"), true);
+        RaiseInterrupted(TimedOutText, QStringLiteral("Socket send aborted"), true);
     throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
 }
 

@@ -122,14 +122,19 @@ public:
     // out" when the time-out ends the wait for room, EAbortError on Cancel).
     void Write(QByteArrayView Data);
     // Returns Count bytes once they have arrived, or what arrived before the peer
-    // closed the connection, or raises.
-    QByteArray Read(int Count);
+    // closed the connection, or raises ("Reply Timed out" when the time-out ends
+    // the wait).
+    QByteArray Read(int Count) { return Read(Count, QStringLiteral("Reply Timed out")); }
     // Ends the operation that is waiting.
     void Cancel();
     // Called by the time-out timer after it has ended a wait; does nothing here.
     virtual void Abort();
 
 protected:
+    // Read, failing with TimedOutText when the time-out ends the wait: a caller
+    // that knows what the peer has already been sent can say what that means.
+    QByteArray Read(int Count, const QString &TimedOutText);
+
     // Marks an operation under way for as long as it lives: meanwhile a peer
     // close is left to the operation instead of being handled on its own. An
     // exchange of several operations holds one for its whole length.

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void portTexts_data();
     void portTexts();
     void portOutOfRangeSendsNothingAndKeepsTheUrl();
+    void nulInAFieldIsRefused_data();
+    void nulInAFieldIsRefused();
     void urlLengths_data();
     void urlLengths();
     void badHosts_data();
@@ -118,6 +120,35 @@ void TestBadInput::portOutOfRangeSendsNothingAndKeepsTheUrl()
     QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://kept/"));
     QCOMPARE(Trap4464.Accepted(), 0);
     QVERIFY(!m_ui->Conn_CBox->isChecked());
+}
+
+void TestBadInput::nulInAFieldIsRefused_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("error");
+
+    // A NUL shows as nothing in a field; a handover or a paste can bring one.
+    const QString Nul(QChar::Null);
+    QTest::newRow("URL") << "pw" << "http://a/" + Nul + "b" << "URL cannot hold a NUL character; nothing was sent.";
+    QTest::newRow("password") << "p" + Nul << "http://a/" << "Password cannot hold a NUL character; nothing was sent.";
+}
+
+void TestBadInput::nulInAFieldIsRefused()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, url);
+    QFETCH(QString, error);
+
+    TFakeService Service(ReplyScript());
+    m_ui->Port_Edit->setText(QString::number(Service.Port()));
+    m_ui->Pass_Edit->setText(password);
+    m_ui->URL_Edit->setText(url);
+    TModalWatcher Watcher;
+    m_ui->SendURL_But->click();
+    QCOMPARE(Watcher.Texts(), QStringList({error}));
+    QCOMPARE(m_ui->URL_Edit->text(), url);
+    QCOMPARE(Service.Accepted(), 0);
 }
 
 void TestBadInput::urlLengths_data()

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void exchange_data();
     void exchange();
     void oversizedMessageFrameIsNotSent();
+    void nulInAFrameIsRefusedBeforeConnecting_data();
+    void nulInAFrameIsRefusedBeforeConnecting();
     void connectFailures_data();
     void connectFailures();
     void connectThatNeverCompletesTimesOut();
@@ -255,6 +257,45 @@ void TestMsgClient::oversizedMessageFrameIsNotSent()
     QVERIFY(Service.WaitForFinished(1));
     // The name frame written before stays written; nothing of the message went out.
     QCOMPARE(Service.Requests().at(0), QByteArray("0002pw"));
+}
+
+void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting_data()
+{
+    QTest::addColumn<QString>("fromName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");
+
+    const QString Nul(QChar::Null);
+    const QString InUrl = QStringLiteral("URL cannot hold a NUL character; nothing was sent");
+    const QString InPassword = QStringLiteral("Password cannot hold a NUL character; nothing was sent");
+    QTest::newRow("in the URL") << "pw" << "http://a/" + Nul + "b" << InUrl;
+    QTest::newRow("a URL of one NUL") << "pw" << Nul << InUrl;
+    QTest::newRow("in the password") << "p" + Nul + "w" << "http://a/" << InPassword;
+    QTest::newRow("at the end of the password") << "pw" + Nul << "http://a/" << InPassword;
+    QTest::newRow("in both: the first frame is named") << Nul << Nul << InPassword;
+}
+
+void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting()
+{
+    QFETCH(QString, fromName);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+
+    TFakeService Service(ReplyScript());
+    auto Client = MakeClient(Service.Port());
+    Client->SetFromName(fromName);
+    bool Connected = false;
+    Client->OnConnect = [&](QObject *) { Connected = true; };
+    const TOutcome Outcome = PostCatching(*Client, message);
+    QCOMPARE(Outcome.Error, error);
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
+    QVERIFY(!Connected);
+    QCOMPARE(Service.Accepted(), 0);
+    // The next exchange, without the NUL, goes through as usual.
+    Client->SetFromName(QStringLiteral("pw"));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("http://a/")).Reply, Reply);
+    QVERIFY(Service.WaitForIdle());
+    QCOMPARE(Service.Accepted(), 1);
 }
 
 void TestMsgClient::connectFailures_data()

@@ -212,14 +212,14 @@ void TestSend::failures_data()
     QTest::newRow("connect times out") << QStringList{"--port", "%BLACKHOLE", "--timeout", "300", Url} << QByteArray()
                                        << TServiceAct::Reply << Url.toUtf8() << "Connection Timed out" << 0;
     QTest::newRow("no reply in time") << QStringList{"--timeout", "300", Url} << QByteArray() << TServiceAct::NeverReply
-                                      << Url.toUtf8() << "Reply Timed out" << 1;
+                                      << Url.toUtf8() << "Reply Timed out; the service may have received the URL" << 1;
     QTest::newRow("reset after the request") << QStringList{Url} << QByteArray() << TServiceAct::ResetBeforeReply
                                              << Url.toUtf8() << "10054:Connection reset by peer" << 1;
     // Not answered: a script must not take these for a reply.
     QTest::newRow("closed without a reply") << QStringList{Url} << QByteArray() << TServiceAct::CloseBeforeReply
-                                            << Url.toUtf8() << "Incomplete Reply: 0 of 16 bytes" << 1;
+                                            << Url.toUtf8() << "Incomplete Reply: 0 of 16 bytes; the service may have received the URL" << 1;
     QTest::newRow("short reply, then closed") << QStringList{Url} << QByteArray() << TServiceAct::ShortReply
-                                              << Url.toUtf8() << "Incomplete Reply: 5 of 16 bytes" << 1;
+                                              << Url.toUtf8() << "Incomplete Reply: 5 of 16 bytes; the service may have received the URL" << 1;
     // An empty name is refused by the resolver without asking any server.
     QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray() << TServiceAct::Reply
                                                    << Url.toUtf8() << "Null Remote Address" << 0;
@@ -509,7 +509,7 @@ void TestSend::escapesRepliesAndEchoedUrls()
     QCOMPARE(Failed.ExitCode, 1);
     QCOMPARE(Failed.Out, QByteArray("\n\n"));
     QCOMPARE(Failed.Err, QByteArray("http://x/\\x1b]0;t\\x07\\ty\\\\z: Connection Failed\n"
-                                    "http://n/\\x00x: Connection Failed\n"));
+                                    "http://n/\\x00x: URL cannot hold a NUL character; nothing was sent\n"));
 
     // Characters a terminal may act on, or draw in another order, are escaped
     // byte by byte too: a C1 control (U+009B starts an escape sequence in some

@@ -11,7 +11,8 @@ constexpr int SmallReceiveBuffer = 2048;
 constexpr int LargeMessagePadding = 65000;
 
 const QString Reset = QStringLiteral("10054:Connection reset by peer");
-const QString NothingCame = QStringLiteral("Incomplete Reply: 0 of 16 bytes");
+const QString NothingCame = QStringLiteral("Incomplete Reply: 0 of 16 bytes; the service may have received the URL");
+const QString NoReplyInTime = QStringLiteral("Reply Timed out; the service may have received the URL");
 
 } // namespace
 
@@ -38,8 +39,8 @@ const QList<TServiceCase> &ServiceCases()
         {A::CloseAtOnce, "accepted and closed at once", {NothingCame, Reset}, TEnds::Promptly, false},
         {A::CloseAfterName, "closed after the first frame", {NothingCame, Reset}, TEnds::Promptly, false},
         {A::CloseBeforeReply, "closed without a byte of reply", {NothingCame}},
-        {A::ShortReply, "short reply, then closed", {QStringLiteral("Incomplete Reply: 5 of 16 bytes")}},
-        {A::AllButLastByte, "15 bytes, then closed", {QStringLiteral("Incomplete Reply: 15 of 16 bytes")}},
+        {A::ShortReply, "short reply, then closed", {QStringLiteral("Incomplete Reply: 5 of 16 bytes; the service may have received the URL")}},
+        {A::AllButLastByte, "15 bytes, then closed", {QStringLiteral("Incomplete Reply: 15 of 16 bytes; the service may have received the URL")}},
         {A::ResetBeforeReply, "reset before the reply", {Reset}},
         {A::ResetDuringReply, "reset during the reply", {Reset}},
         {A::ResetAfterReply, "reset after the reply", {}},
@@ -47,9 +48,9 @@ const QList<TServiceCase> &ServiceCases()
         {A::ReplyAndMore, "reply longer than a reply", {}},
         {A::HugeReply, "1 MiB of reply", {}},
         {A::TrickleInTime, "reply trickled within the time-out", {}, TEnds::WithinTimeOut},
-        {A::TricklePastTimeOut, "reply trickled past the time-out", {QStringLiteral("Reply Timed out")}, TEnds::AtTimeOut},
+        {A::TricklePastTimeOut, "reply trickled past the time-out", {NoReplyInTime}, TEnds::AtTimeOut},
         {A::ReplyLate, "reply late, within the time-out", {}, TEnds::WithinTimeOut},
-        {A::NeverReply, "never replies", {QStringLiteral("Reply Timed out")}, TEnds::AtTimeOut},
+        {A::NeverReply, "never replies", {NoReplyInTime}, TEnds::AtTimeOut},
         // The time-out ends the waiting write as a time-out, not as a cancel.
         {A::StopReading, "stops reading during a large frame", {QStringLiteral("Send Timed out")}, TEnds::AtTimeOut,
          false, true},
