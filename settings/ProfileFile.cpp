@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,12 @@ constexpr int StaleLockMs = 3000;
 constexpr int LockWaitMs = 1000;
 
 const QByteArray Utf8ByteOrderMark = "\xef\xbb\xbf";
+
+// A new file is ".NAME.new-" and six letters or digits (as mkostemp fills in
+// XXXXXX) until it is renamed over NAME. A name of its own, so that what a
+// writer that died left behind is told apart from anything else in the folder.
+const QByteArray NewFileMark = ".new-";
+constexpr int NewFileUniqueSize = 6;
 
 std::function<int(TProfileFile::TSaveStep)> &SaveFault()
 {
@@ -140,6 +148,50 @@ bool LooksLikeUtf16(const QByteArray &Bytes)
         Big = Big && First == 0 && Second != 0 && Second < 0x80;
     }
     return Pairs >= 2 && (Little || Big);
+}
+
+bool IsNewFileOf(const char *Entry, const QByteArray &Prefix)
+{
+    if (std::strncmp(Entry, Prefix.constData(), static_cast<size_t>(Prefix.size())) != 0)
+        return false;
+    const char *Unique = Entry + Prefix.size();
+    int Size = 0;
+    for (; Unique[Size] != '\0'; ++Size) {
+        const char Each = Unique[Size];
+        if (Size == NewFileUniqueSize
+            || !((Each >= 'a' && Each <= 'z') || (Each >= 'A' && Each <= 'Z') || (Each >= '0' && Each <= '9')))
+            return false;
+    }
+    return Size == NewFileUniqueSize;
+}
+
+// Removes the new files of writers that died before their rename (a crash, a
+// kill, a power cut): each may hold a password in the clear, and none is ever
+// renamed now. Called under the lock, so none belongs to a live writer; one
+// that reaches the same file through another name, and so another lock, has
+// its rename fail and says so. Only regular files of this user are taken,
+// looked at without following links: anything else of the name is not one of
+// ours and stays.
+void RemoveDeadWritersFiles(const QString &Folder, const QByteArray &Prefix)
+{
+    const int FolderFd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (FolderFd < 0)
+        return;
+    DIR *const Entries = ::fdopendir(FolderFd);
+    if (Entries == nullptr) {
+        ::close(FolderFd);
+        return;
+    }
+    const uid_t User = ::geteuid();
+    while (const dirent *Entry = ::readdir(Entries)) {
+        if (!IsNewFileOf(Entry->d_name, Prefix))
+            continue;
+        struct stat Status {};
+        if (::fstatat(FolderFd, Entry->d_name, &Status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Status.st_mode)
+            && Status.st_uid == User)
+            ::unlinkat(FolderFd, Entry->d_name, 0); // one that stays is no reason to fail the write
+    }
+    ::closedir(Entries);
 }
 
 QString CannotRead(int Error)
@@ -278,6 +330,14 @@ struct TProfileFile::TContent
 TProfileFile::TProfileFile(const QString &FileName)
     : m_fileName(FileName)
 {
+}
+
+void IgnoreFileSizeSignal()
+{
+    struct sigaction Ignore {};
+    Ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&Ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &Ignore, nullptr);
 }
 
 void TProfileFile::SetSaveFault(std::function<int(TSaveStep)> Fault)
@@ -477,8 +537,10 @@ void TProfileFile::Save(const QByteArray &Content) const
     for (int Depth = 0; Depth < 40 && Target.isSymLink(); ++Depth)
         Target.setFile(Target.symLinkTarget());
     const QByteArray Final = QFile::encodeName(Target.absoluteFilePath());
-    QByteArray Temporary = QFile::encodeName(Target.absolutePath() + QStringLiteral("/.") + Target.fileName()
-                                             + QStringLiteral(".XXXXXX"));
+    const QByteArray NewFilePrefix = '.' + QFile::encodeName(Target.fileName()) + NewFileMark;
+    RemoveDeadWritersFiles(Target.absolutePath(), NewFilePrefix);
+    QByteArray Temporary = QFile::encodeName(Target.absolutePath()) + '/' + NewFilePrefix
+        + QByteArray(NewFileUniqueSize, 'X');
 
     const int Fd = Injected(TSaveStep::Create) ? -1 : ::mkostemp(Temporary.data(), O_CLOEXEC);
     if (Fd < 0)

@@ -86,7 +86,9 @@ public:
     // to the one stored leaves the file untouched. Raises "<Key> cannot hold a
     // line break; nothing was written" for a value with a line break, and
     // "Unable to write to <name>" when the file cannot be used or the file
-    // system refuses; the file then stays byte for byte as it was.
+    // system refuses; the file then stays byte for byte as it was. The new file
+    // goes beside the file written (a link followed) as ".<name>.new-XXXXXX";
+    // ones that writers which died left there are removed first.
     void WriteString(const QString &Section, const QString &Key, const QString &Value);
 
     // The line a value is written as: quoted only where reading would otherwise
@@ -108,3 +110,9 @@ private:
 
     QString m_fileName;
 };
+
+// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, as a full
+// disk does, instead of ending the process: by default SIGXFSZ kills it, with
+// what the user typed and a new file half written. Both programs call it
+// first thing, before any file is opened.
+void IgnoreFileSizeSignal();
