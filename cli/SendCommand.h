@@ -13,17 +13,24 @@ constexpr int ExitAllSent = 0;
 constexpr int ExitSomeFailed = 1;
 constexpr int ExitUsage = 2;
 
+// Looks at standard output: 0 when it is open, else the error a write to it
+// meets. Called before anything opens a descriptor of its own: a closed
+// standard output's number is then held by one that cannot be written, so that
+// no descriptor opened later is taken for it.
+int CheckStandardOutput();
+
 // Runs the command with its arguments (without the program's name), reading
 // standard input and writing one line per URL to standard output and one per
-// failure to standard error. A QCoreApplication must exist. Returns the exit
-// status.
-int Run(const QList<QByteArray> &Arguments);
+// failure to standard error. OutputError is what CheckStandardOutput found:
+// when it is not 0 nothing is sent. A QCoreApplication must exist. Returns the
+// exit status.
+int Run(const QList<QByteArray> &Arguments, int OutputError = 0);
 
 // Bytes made safe for one line of output: bytes below 0x20, 0x7F and "\" are
-// written as \n, \r, \t, \\ or \xhh, and so, byte by byte, is the UTF-8 of C1
-// controls, line and paragraph separators and bidirectional controls, so a
-// reply or URL can neither break a line, send the terminal a control sequence
-// nor read backwards.
+// written as \n, \r, \t, \\ or \xhh, and so, byte by byte, are the UTF-8 of C1
+// controls, line and paragraph separators and bidirectional controls, and
+// every byte that is not part of valid UTF-8, so a reply or URL can neither
+// break a line, send the terminal a control sequence nor read backwards.
 QByteArray Escape(QByteArrayView Bytes);
 
 } // namespace SendCommand
