@@ -628,19 +628,23 @@ QByteArray Escape(QByteArrayView Bytes)
     return Result;
 }
 
-int CheckStandardOutput()
+int HoldStandardDescriptors()
 {
-    if (::fcntl(STDOUT_FILENO, F_GETFD) >= 0)
-        return 0;
-    const int Error = errno;
-    if (Error == EBADF) {
-        const int Placeholder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (Placeholder >= 0 && Placeholder != STDOUT_FILENO) {
-            ::dup3(Placeholder, STDOUT_FILENO, O_CLOEXEC);
+    int OutputError = 0;
+    for (const int Fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(Fd, F_GETFD) >= 0)
+            continue;
+        if (Fd == STDOUT_FILENO)
+            OutputError = errno;
+        // Opened the other way round, so that reading or writing it fails as
+        // it would on the closed one.
+        const int Placeholder = ::open("/dev/null", (Fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (Placeholder >= 0 && Placeholder != Fd) {
+            ::dup3(Placeholder, Fd, O_CLOEXEC);
             ::close(Placeholder);
         }
     }
-    return Error;
+    return OutputError;
 }
 
 int Run(const QList<QByteArray> &Arguments, int OutputError)

@@ -13,15 +13,16 @@ constexpr int ExitAllSent = 0;
 constexpr int ExitSomeFailed = 1;
 constexpr int ExitUsage = 2;
 
-// Looks at standard output: 0 when it is open, else the error a write to it
-// meets. Called before anything opens a descriptor of its own: a closed
-// standard output's number is then held by one that cannot be written, so that
-// no descriptor opened later is taken for it.
-int CheckStandardOutput();
+// Called before anything opens a descriptor of its own: the number of a
+// closed standard input, output or error is held by a descriptor that fails
+// as the closed one would, so that none opened later (the application
+// object's own) is read or written in its place. Returns 0 when standard
+// output is open, else the error a write to it meets.
+int HoldStandardDescriptors();
 
 // Runs the command with its arguments (without the program's name), reading
 // standard input and writing one line per URL to standard output and one per
-// failure to standard error. OutputError is what CheckStandardOutput found:
+// failure to standard error. OutputError is what HoldStandardDescriptors found:
 // when it is not 0 nothing is sent. A QCoreApplication must exist. Returns the
 // exit status.
 int Run(const QList<QByteArray> &Arguments, int OutputError = 0);

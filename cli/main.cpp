@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     // instead of killing it.
     std::signal(SIGPIPE, SIG_IGN);
     // Before the application object opens descriptors of its own, the first
-    // of which would take the number of a closed standard output.
-    const int OutputError = SendCommand::CheckStandardOutput();
+    // of which would take the number of a closed standard descriptor.
+    const int OutputError = SendCommand::HoldStandardDescriptors();
 
     QCoreApplication Application(argc, argv);
     return SendCommand::Run(Arguments, OutputError);

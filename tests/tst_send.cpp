@@ -132,6 +132,8 @@ private Q_SLOTS:
     void stopsWhenTheOutputReaderHasGone();
     void closedStandardOutput_data();
     void closedStandardOutput();
+    void closedStandardInput_data();
+    void closedStandardInput();
     void portOutsideItsRange_data();
     void portOutsideItsRange();
 
@@ -850,6 +852,35 @@ void TestSend::closedStandardOutput()
                             [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); });
     QCOMPARE(Result.Err, QByteArray("varnello-send: cannot write standard output: Bad file descriptor\n"));
     QCOMPARE(Result.ExitCode, 1);
+    QCOMPARE(Service.Accepted(), 0);
+}
+
+void TestSend::closedStandardInput_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<int>("ExitCode");
+    QTest::addColumn<QByteArray>("Message");
+
+    QTest::newRow("URLs from it") << QStringList{"-"} << 1
+                                  << QByteArray("varnello-send: cannot read standard input: Bad file descriptor\n");
+    QTest::newRow("password from it")
+        << QStringList{"--password-stdin", "http://a/"} << 2
+        << QByteArray("varnello-send: cannot read the password from standard input: Bad file descriptor\n");
+}
+
+void TestSend::closedStandardInput()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(int, ExitCode);
+    QFETCH(QByteArray, Message);
+
+    // No descriptor the program opens of its own may be read in its place.
+    TFakeService Service(ReplyScript());
+    const TRun Result = Run(QStringList{"--port", QString::number(Service.Port())} + Arguments, {}, {},
+                            [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDIN_FILENO); }); });
+    QVERIFY2(Result.Err.startsWith(Message), Result.Err.constData());
+    QCOMPARE(Result.Out, QByteArray());
+    QCOMPARE(Result.ExitCode, ExitCode);
     QCOMPARE(Service.Accepted(), 0);
 }
 
