@@ -408,7 +408,7 @@ TSockTransport::TPeer TSockTransport::LookUp()
         if (!Handled)
             throw ESockError(QStringLiteral("Null Remote Address"));
     }
-    Peer.SetPort(static_cast<quint16>(m_port & 0xFFFF));
+    Peer.SetPort(static_cast<quint16>(m_port));
     return Peer;
 }
 
@@ -424,7 +424,7 @@ bool TSockTransport::StartConnect(const TPeer &Peer)
     Status(4, [&] {
         return QStringLiteral("Connecting to %1:%2")
             .arg(QHostAddress(reinterpret_cast<const sockaddr *>(&Peer.Address)).toString())
-            .arg(m_port & 0xFFFF);
+            .arg(m_port);
     });
 
     m_state = TState::Connecting;
@@ -487,6 +487,18 @@ void TSockTransport::RaiseInterrupted(const QString &TimedOutText, const QString
     throw ESockError(CanceledText);
 }
 
+void TSockTransport::CheckPort(qint64 Value)
+{
+    if (Value < 1 || Value > 65535)
+        throw ESockError(QStringLiteral("Invalid port %1: a port is a number from 1 to 65535").arg(Value));
+}
+
+void TSockTransport::SetPort(int Value)
+{
+    CheckPort(Value);
+    m_port = Value;
+}
+
 void TSockTransport::Connect()
 {
     // Flags of an earlier operation must not end or explain this one.
@@ -494,6 +506,8 @@ void TSockTransport::Connect()
     m_timedOut = false;
     if (Connected())
         throw ESockError(QStringLiteral("Already connected"));
+    // A transport whose port was never set has none (0); refused before any lookup.
+    CheckPort(m_port);
 
     TOperation Operation(*this);
     const TPeer Peer = LookUp();

@@ -82,9 +82,12 @@ public:
     // brackets). A name's first IPv4 address is used, or its first IPv6
     // address when it has no IPv4 one.
     void SetHost(const QString &Value) { m_host = Value; }
-    // Only the low 16 bits reach the connection.
     int Port() const { return m_port; }
-    void SetPort(int Value) { m_port = Value; }
+    // Raises ESockError for a value outside 1..65535 and keeps the old port:
+    // cutting it to 16 bits would send the password to a port nobody typed.
+    void SetPort(int Value);
+    // The range check of SetPort, for callers that convert a port themselves.
+    static void CheckPort(qint64 Value);
     // Milliseconds allowed for the lookup, the connect, a write and the reply,
     // each on its own; 0 waits without limit. A wait whose event has come in time
     // is not ended by it, even when another handler's nested event loop keeps it

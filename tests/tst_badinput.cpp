@@ -29,6 +29,7 @@ private Q_SLOTS:
     void cleanup();
     void portTexts_data();
     void portTexts();
+    void portOutOfRangeSendsNothingAndKeepsTheUrl();
     void urlLengths_data();
     void urlLengths();
     void badHosts_data();
@@ -62,24 +63,34 @@ void TestBadInput::cleanup()
 void TestBadInput::portTexts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("converts");
+    QTest::addColumn<QString>("error"); // empty: the port is taken over
     QTest::addColumn<int>("port");
 
     // The conversion's own rules are its tests' business; here, that the window
-    // hands the port text to it, and takes a number outside the port range as
-    // the client's to deal with.
-    QTest::newRow("leading blank") << " 55443" << true << 55443;
-    QTest::newRow("hex") << "$FFFF" << true << 65535;
-    QTest::newRow("largest") << "2147483647" << true << 2147483647;
-    QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
-    QTest::newRow("trailing blank") << "1 " << false << 0;
-    QTest::newRow("empty") << "" << false << 0;
+    // hands the port text to it and lets through only a port a connection can
+    // use, never a number cut to 16 bits.
+    const auto Invalid = [](const char *Number) {
+        return QStringLiteral("Invalid port %1: a port is a number from 1 to 65535.").arg(QLatin1String(Number));
+    };
+    QTest::newRow("leading blank") << " 55443" << QString() << 55443;
+    QTest::newRow("1") << "1" << QString() << 1;
+    QTest::newRow("65535") << "65535" << QString() << 65535;
+    QTest::newRow("hex $FFFF") << "$FFFF" << QString() << 65535;
+    QTest::newRow("0") << "0" << Invalid("0") << 55443;
+    QTest::newRow("65536") << "65536" << Invalid("65536") << 55443;
+    QTest::newRow("70000, 4464 in 16 bits") << "70000" << Invalid("70000") << 55443;
+    QTest::newRow("-1") << "-1" << Invalid("-1") << 55443;
+    QTest::newRow("hex 0x10000") << "0x10000" << Invalid("65536") << 55443;
+    QTest::newRow("largest integer") << "2147483647" << Invalid("2147483647") << 55443;
+    QTest::newRow("hex all ones") << "$FFFFFFFF" << Invalid("-1") << 55443;
+    QTest::newRow("trailing blank") << "1 " << "'1 ' is not a valid integer value." << 55443;
+    QTest::newRow("empty") << "" << "'' is not a valid integer value." << 55443;
 }
 
 void TestBadInput::portTexts()
 {
     QFETCH(QString, text);
-    QFETCH(bool, converts);
+    QFETCH(QString, error);
     QFETCH(int, port);
 
     // An empty URL: the port is taken over, or refused, and nothing is sent.
@@ -87,15 +98,26 @@ void TestBadInput::portTexts()
     m_ui->URL_Edit->clear();
     TModalWatcher Watcher;
     m_ui->SendURL_But->click();
-    if (converts) {
-        QCOMPARE(Watcher.Texts(), QStringList());
-        QCOMPARE(m_ui->Main_MsgClient->Port(), port);
-    } else {
-        QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'%1' is not a valid integer value.").arg(text)}));
-        QCOMPARE(m_ui->Main_MsgClient->Port(), 55443);
-    }
+    QCOMPARE(Watcher.Texts(), error.isEmpty() ? QStringList() : QStringList({error}));
+    QCOMPARE(m_ui->Main_MsgClient->Port(), port);
     QCOMPARE(m_ui->Port_Edit->text(), text);
     QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
+}
+
+void TestBadInput::portOutOfRangeSendsNothingAndKeepsTheUrl()
+{
+    // 70000 cut to 16 bits is 4464: a service listening there must hear nothing.
+    TFakeService Trap4464(ReplyScript(Wire::Reply), 0, 4464);
+    if (Trap4464.Port() != 4464)
+        QSKIP("port 4464 is taken on this machine");
+    m_ui->Port_Edit->setText(QStringLiteral("70000"));
+    m_ui->URL_Edit->setText(QStringLiteral("http://kept/"));
+    TModalWatcher Watcher;
+    m_ui->SendURL_But->click();
+    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Invalid port 70000: a port is a number from 1 to 65535.")}));
+    QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://kept/"));
+    QCOMPARE(Trap4464.Accepted(), 0);
+    QVERIFY(!m_ui->Conn_CBox->isChecked());
 }
 
 void TestBadInput::urlLengths_data()

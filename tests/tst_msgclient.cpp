@@ -83,7 +83,9 @@ private Q_SLOTS:
     void lookupThatHangsTimesOut();
     void cancelEndsEachWait();
     void hostNameFromHostsFileIsLookedUp();
-    void portUsesLow16Bits();
+    void portOutsideItsRangeIsRefused_data();
+    void portOutsideItsRangeIsRefused();
+    void connectWithoutAPortLooksNothingUp();
     void eventsAcrossOneExchange();
     void statusTextsFollowReportLevel_data();
     void statusTextsFollowReportLevel();
@@ -398,13 +400,68 @@ void TestMsgClient::hostNameFromHostsFileIsLookedUp()
     QCOMPARE(Outcome.Reply, Reply);
 }
 
-void TestMsgClient::portUsesLow16Bits()
+void TestMsgClient::portOutsideItsRangeIsRefused_data()
 {
-    TFakeService Service(Answering("", "abcde"), 0, 4464);
-    if (Service.Port() != 4464)
+    QTest::addColumn<qint64>("port");
+    QTest::addColumn<bool>("taken");
+
+    // Each refused row would reach port 4464 if the value were cut to 16 bits.
+    QTest::newRow("0") << qint64(0) << false;
+    QTest::newRow("1") << qint64(1) << true;
+    QTest::newRow("65535") << qint64(65535) << true;
+    QTest::newRow("65536") << qint64(65536) << false;
+    QTest::newRow("70000, 4464 in 16 bits") << qint64(70000) << false;
+    QTest::newRow("-61072, 4464 in 16 bits") << qint64(-61072) << false;
+    QTest::newRow("-1") << qint64(-1) << false;
+    QTest::newRow("2147483647") << qint64(2147483647) << false;
+}
+
+void TestMsgClient::portOutsideItsRangeIsRefused()
+{
+    QFETCH(qint64, port);
+    QFETCH(bool, taken);
+
+    TFakeService Trap(Answering("", "abcde"), 0, 4464);
+    if (Trap.Port() != 4464)
         QSKIP("port 4464 is taken on this machine");
-    auto Client = MakeClient(70000);
+    auto Client = MakeClient(Trap.Port());
+    QString Error;
+    try {
+        Client->SetPort(int(port));
+    } catch (const ESockError &Raised) {
+        Error = Raised.Message();
+    }
+    if (taken) {
+        QCOMPARE(Error, QString());
+        QCOMPARE(Client->Port(), int(port));
+        return;
+    }
+    QCOMPARE(Error, QStringLiteral("Invalid port %1: a port is a number from 1 to 65535").arg(port));
+    // The port set before stays: the next exchange goes where it went before.
+    QCOMPARE(Client->Port(), Trap.Port());
     QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Reply, Reply);
+    QVERIFY(Trap.WaitForIdle());
+    QCOMPARE(Trap.Requests(), std::vector<QByteArray>({Wire::Request("", "abcde")}));
+}
+
+void TestMsgClient::connectWithoutAPortLooksNothingUp()
+{
+    // A plain transport has no port until one is set; Connect refuses it before
+    // the lookup, as it refuses a numeric host of another form.
+    TSockTransport Transport;
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost});
+    Transport.SetResolver(Resolver);
+    Transport.SetHost(QStringLiteral("service.test"));
+    Transport.SetTimeOut(2000);
+    QString Error;
+    try {
+        Transport.Connect();
+    } catch (const ESockError &Raised) {
+        Error = Raised.Message();
+    }
+    QCOMPARE(Error, QStringLiteral("Invalid port 0: a port is a number from 1 to 65535"));
+    QCOMPARE(Resolver->Names, QStringList());
+    QCOMPARE(Transport.State(), TSockTransport::TState::Fresh);
 }
 
 void TestMsgClient::eventsAcrossOneExchange()
