@@ -323,14 +323,6 @@ QString ReadPasswordFile(const QByteArray &Path, bool InputHoldsUrls, int TimeOu
     }
 }
 
-// The transport's rule for a port: any other number would reach a port the
-// user did not give.
-void CheckPort(qint64 Value)
-{
-    if (Value < 1 || Value > 65535)
-        throw ESockError(QStringLiteral("Invalid port %1: a port is a number from 1 to 65535").arg(Value));
-}
-
 struct TTarget
 {
     QString Host;
@@ -368,8 +360,10 @@ TTarget ResolveTarget(const TArguments &Args)
                                          : QStringLiteral("%1 in %2").arg(Settings::PortKey, Settings::FileName());
         throw EUsageError(QStringLiteral("%1: '%2' is not a valid integer value").arg(Source, PortText));
     }
+    // The transport would refuse it only at the first exchange, and the run
+    // would pass for one whose URLs failed.
     try {
-        CheckPort(Target.Port);
+        TSockTransport::CheckPort(Target.Port);
     } catch (const ESockError &Error) {
         if (Args.Port)
             throw EUsageError(QStringLiteral("--port: %1").arg(Error.Message()));
