@@ -8,15 +8,20 @@
 #include "SockErrors.h"
 #include "TextSafety.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SendCommand {
@@ -49,14 +54,16 @@ const char HelpText[] =
     "Hands each URL to the download service in an exchange of its own and writes\n"
     "the service's reply on a line of its own, or an empty line for a URL that\n"
     "failed (standard error says why). With -, the URLs are read from standard\n"
-    "input, one a line.\n"
+    "input, one a line; empty lines and lines of blanks alone are skipped.\n"
     "\n"
     "  --host HOST           the service's host; default: the one the window keeps\n"
     "  --port PORT           the service's port; default: the one the window keeps\n"
-    "  --timeout MS          milliseconds allowed for the lookup, the connect and\n"
-    "                        the reply, each on its own; 0 waits without limit\n"
+    "  --timeout MS          milliseconds allowed for the lookup, the connect, a\n"
+    "                        write and the reply, each on its own, and for reading\n"
+    "                        the password file; 0 waits without limit\n"
     "                        (default 3000)\n"
-    "  --password-file FILE  the password is the content of FILE (a pipe will do)\n"
+    "  --password-file FILE  the password is the content of FILE (a pipe will do;\n"
+    "                        not standard input when - is given)\n"
     "  --password-stdin      the password is the content of standard input\n"
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n"
@@ -64,8 +71,8 @@ const char HelpText[] =
     "Without a password option the password is $VARNELLO_PASSWORD when it is set,\n"
     "else the one the window stores, else empty.\n"
     "\n"
-    "Exit status: 0 when every URL was answered, 1 when any failed, 2 for a usage\n"
-    "error.\n";
+    "Exit status: 0 when every URL was answered, 1 when any failed or standard\n"
+    "output could not be written (no URL is sent after that), 2 for a usage error.\n";
 
 QString Printable(QByteArrayView Bytes)
 {
@@ -102,10 +109,49 @@ QString FailureText(const QString &Message)
     return Message;
 }
 
-void WriteText(FILE *Stream, const QByteArray &Bytes)
+// 0 when every byte was written, else why not.
+int WriteText(FILE *Stream, const QByteArray &Bytes)
 {
-    std::fwrite(Bytes.constData(), 1, size_t(Bytes.size()), Stream);
-    std::fflush(Stream);
+    errno = 0;
+    if (std::fwrite(Bytes.constData(), 1, size_t(Bytes.size()), Stream) == size_t(Bytes.size())
+        && std::fflush(Stream) == 0)
+        return 0;
+    return errno ? errno : EIO;
+}
+
+QString ErrorText(int Error)
+{
+    return QString::fromLocal8Bit(std::strerror(Error));
+}
+
+void ReportOutputError(int Error)
+{
+    const QString Message = QStringLiteral("cannot write standard output: %1").arg(ErrorText(Error));
+    WriteText(stderr, "varnello-send: " + Message.toUtf8() + '\n');
+}
+
+// Whether standard output can still take data, asked without waiting: 0 when
+// it can, else the error a write would meet. A pipe whose reader has gone
+// reports POLLERR.
+int StandardOutputGone()
+{
+    pollfd Output{STDOUT_FILENO, POLLOUT, 0};
+    int Ready;
+    do
+        Ready = ::poll(&Output, 1, 0);
+    while (Ready < 0 && errno == EINTR);
+    if (Ready < 0)
+        return errno;
+    if (Output.revents & POLLNVAL)
+        return EBADF;
+    if (Output.revents & POLLERR) {
+        int SocketError = 0;
+        socklen_t Size = sizeof SocketError;
+        if (::getsockopt(STDOUT_FILENO, SOL_SOCKET, SO_ERROR, &SocketError, &Size) == 0 && SocketError != 0)
+            return SocketError;
+        return EPIPE;
+    }
+    return 0;
 }
 
 void ReportUsageError(const QString &Message)
@@ -198,21 +244,31 @@ void CheckCombination(const TArguments &Args)
         throw EUsageError(QStringLiteral("no URL given"));
 }
 
-// The content of Fd to its end, one trailing LF or CRLF removed. Read bounded:
-// a password that no frame can carry is refused before it fills memory.
-QString ReadPassword(int Fd, const QString &Where)
+// The content of Fd to its end, one trailing LF or CRLF removed, read before
+// Deadline. Read bounded: a password that no frame can carry is refused before
+// it fills memory.
+QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline = QDeadlineTimer::Forever)
 {
     QByteArray Bytes;
     char Buffer[8192];
     for (;;) {
+        // Asked first even for a file that is never waited for: a FIFO opened
+        // without blocking reads as ended until its writer has come.
+        pollfd Input{Fd, POLLIN, 0};
+        const int Ready = ::poll(&Input, 1, Deadline.isForever() ? -1 : int(Deadline.remainingTime()));
+        if (Ready == 0)
+            throw EUsageError(QStringLiteral("cannot read the password from %1: timed out").arg(Where));
+        if (Ready < 0 && errno != EINTR)
+            throw EUsageError(QStringLiteral("cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+        if (Ready < 0)
+            continue;
         const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
         if (Got == 0)
             break;
         if (Got < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == EAGAIN)
                 continue;
-            throw EUsageError(QStringLiteral("cannot read the password from %1: %2")
-                                  .arg(Where, QString::fromLocal8Bit(std::strerror(errno))));
+            throw EUsageError(QStringLiteral("cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
         }
         Bytes.append(Buffer, Got);
         if (Bytes.size() > MaxPasswordBytes + 2)
@@ -233,15 +289,32 @@ QString ReadPassword(int Fd, const QString &Where)
     return *Text;
 }
 
-QString ReadPasswordFile(const QByteArray &Path)
+bool SameFile(int Fd, int OtherFd)
 {
+    struct stat One;
+    struct stat Other;
+    return ::fstat(Fd, &One) == 0 && ::fstat(OtherFd, &Other) == 0 && One.st_dev == Other.st_dev
+        && One.st_ino == Other.st_ino;
+}
+
+// The password file's content, within TimeOut ms (0: no limit). When standard
+// input holds the URLs the file must not be standard input under another name
+// (/dev/stdin, /proc/self/fd/0, the file it was redirected from): it would
+// take every URL for the password and leave none to send.
+QString ReadPasswordFile(const QByteArray &Path, bool InputHoldsUrls, int TimeOut)
+{
+    const QDeadlineTimer Deadline = TimeOut == 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(TimeOut);
     const QString Where = Printable(Path);
-    const int Fd = ::open(Path.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a FIFO would otherwise wait for a writer without limit.
+    const int Fd = ::open(Path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Fd < 0)
-        throw EUsageError(QStringLiteral("cannot read the password from %1: %2")
-                              .arg(Where, QString::fromLocal8Bit(std::strerror(errno))));
+        throw EUsageError(QStringLiteral("cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
     try {
-        const QString Password = ReadPassword(Fd, Where);
+        if (InputHoldsUrls && SameFile(Fd, STDIN_FILENO))
+            throw EUsageError(
+                QStringLiteral("--password-file %1 cannot be used with -: it is standard input, which holds the URLs")
+                    .arg(Where));
+        const QString Password = ReadPassword(Fd, Where, Deadline);
         ::close(Fd);
         return Password;
     } catch (...) {
@@ -287,6 +360,15 @@ TTarget ResolveTarget(const TArguments &Args)
                                          : QStringLiteral("%1 in %2").arg(Settings::PortKey, Settings::FileName());
         throw EUsageError(QStringLiteral("%1: '%2' is not a valid integer value").arg(Source, PortText));
     }
+    // The transport would refuse it only at the first exchange, and the run
+    // would pass for one whose URLs failed.
+    try {
+        TSockTransport::CheckPort(Target.Port);
+    } catch (const ESockError &Error) {
+        if (Args.Port)
+            throw EUsageError(QStringLiteral("--port: %1").arg(Error.Message()));
+        throw EUsageError(QStringLiteral("%1 in %2: %3").arg(Settings::PortKey, Settings::FileName(), Error.Message()));
+    }
 
     if (Args.TimeOut) {
         const QString Text = OptionText(*Args.TimeOut, "--timeout");
@@ -295,7 +377,7 @@ TTarget ResolveTarget(const TArguments &Args)
     }
 
     if (Args.PasswordFile)
-        Target.Password = ReadPasswordFile(*Args.PasswordFile);
+        Target.Password = ReadPasswordFile(*Args.PasswordFile, Args.Urls.contains("-"), Target.TimeOut);
     else if (Args.PasswordStdin)
         Target.Password = ReadPassword(STDIN_FILENO, QStringLiteral("standard input"));
     else if (PasswordFromEnvironment) {
@@ -308,6 +390,12 @@ TTarget ResolveTarget(const TArguments &Args)
         Target.Password = Profile.ReadString(Settings::Section, Settings::PasswordKey, QString());
     }
     return Target;
+}
+
+// Empty, or spaces and tabs only.
+bool OnlyBlanks(QByteArrayView Line)
+{
+    return std::all_of(Line.begin(), Line.end(), [](char Byte) { return Byte == ' ' || Byte == '\t'; });
 }
 
 // Lines of an input as they come, so that a script can go on feeding URLs
@@ -390,6 +478,11 @@ public:
     // start was kept, too long for any frame.
     bool Send(const QByteArray &Url, bool Cut = false)
     {
+        // Nobody would learn how a URL sent now ended.
+        if (m_outputError == 0)
+            m_outputError = StandardOutputGone();
+        if (m_outputError != 0)
+            return false;
         QString Reply;
         QString Failure;
         bool Failed = true;
@@ -416,45 +509,69 @@ public:
         return !Failed;
     }
 
-    // Why standard output could not take every line; empty when it could.
-    QString OutputError() const { return m_outputError; }
+    // Why standard output could not take every line, 0 while it could; no URL
+    // is sent once it cannot.
+    int OutputError() const { return m_outputError; }
 
 private:
     // Line by line, so that whoever reads the output sees each URL's outcome
     // as soon as it is known.
     void WriteLine(FILE *Stream, const QByteArray &Line)
     {
-        errno = 0;
-        const bool Written = std::fwrite(Line.constData(), 1, size_t(Line.size()), Stream) == size_t(Line.size())
-            && std::fputc('\n', Stream) != EOF && std::fflush(Stream) == 0;
-        if (!Written && Stream == stdout && m_outputError.isEmpty())
-            m_outputError = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+        const int Error = WriteText(Stream, Line + '\n');
+        if (Error != 0 && Stream == stdout && m_outputError == 0)
+            m_outputError = Error;
     }
 
     TMsgClient m_client;
-    QString m_outputError;
+    int m_outputError = 0;
 };
 
 } // namespace
 
-// How many bytes at Bytes[At] are the UTF-8 of a character beyond ASCII that
-// a terminal may act on or draw out of order (see TextSafety::IsHiddenControl);
-// 0 for any other.
-static qsizetype HiddenControlSize(QByteArrayView Bytes, qsizetype At)
+namespace {
+
+// The character whose UTF-8 starts at Bytes[At], and how many bytes it takes;
+// Size is 0 where no valid sequence starts: a stray or missing continuation
+// byte, an overlong form, a surrogate, or a code beyond U+10FFFF.
+struct TUtf8Character
+{
+    char32_t Code = 0;
+    qsizetype Size = 0;
+};
+
+TUtf8Character Utf8CharacterAt(QByteArrayView Bytes, qsizetype At)
 {
     auto ByteAt = [&](qsizetype Index) { return Index < Bytes.size() ? static_cast<unsigned char>(Bytes[Index]) : 0u; };
-    auto Continues = [&](qsizetype Index) { return (ByteAt(Index) & 0xC0) == 0x80; };
     const unsigned First = ByteAt(At);
-    if ((First & 0xE0) == 0xC0 && Continues(At + 1)) {
-        const char32_t Code = ((First & 0x1F) << 6) | (ByteAt(At + 1) & 0x3F);
-        return Code >= 0x80 && TextSafety::IsHiddenControl(Code) ? 2 : 0;
+    if (First < 0x80)
+        return {First, 1};
+    TUtf8Character Result;
+    char32_t Least = 0;
+    if ((First & 0xE0) == 0xC0) {
+        Result = {First & 0x1Fu, 2};
+        Least = 0x80;
+    } else if ((First & 0xF0) == 0xE0) {
+        Result = {First & 0x0Fu, 3};
+        Least = 0x800;
+    } else if ((First & 0xF8) == 0xF0) {
+        Result = {First & 0x07u, 4};
+        Least = 0x10000;
+    } else {
+        return {};
     }
-    if ((First & 0xF0) == 0xE0 && Continues(At + 1) && Continues(At + 2)) {
-        const char32_t Code = ((First & 0x0F) << 12) | ((ByteAt(At + 1) & 0x3F) << 6) | (ByteAt(At + 2) & 0x3F);
-        return Code >= 0x800 && TextSafety::IsHiddenControl(Code) ? 3 : 0;
+    for (qsizetype Each = 1; Each < Result.Size; ++Each) {
+        const unsigned Next = ByteAt(At + Each);
+        if ((Next & 0xC0) != 0x80)
+            return {};
+        Result.Code = (Result.Code << 6) | (Next & 0x3F);
     }
-    return 0;
+    if (Result.Code < Least || Result.Code > 0x10FFFF || (Result.Code >= 0xD800 && Result.Code <= 0xDFFF))
+        return {};
+    return Result;
 }
+
+} // namespace
 
 QByteArray Escape(QByteArrayView Bytes)
 {
@@ -484,35 +601,73 @@ QByteArray Escape(QByteArrayView Bytes)
         default:
             if (Byte < 0x20 || Byte == 0x7F) {
                 AppendHex(Result, Byte);
-            } else if (const qsizetype Hidden = HiddenControlSize(Bytes, At)) {
-                for (qsizetype Each = 0; Each < Hidden; ++Each)
-                    AppendHex(Result, static_cast<unsigned char>(Bytes[At + Each]));
-                At += Hidden - 1;
-            } else {
+            } else if (Byte < 0x80) {
                 Result.append(Character);
+            } else if (const TUtf8Character Decoded = Utf8CharacterAt(Bytes, At); Decoded.Size == 0) {
+                // A stray byte reaches an 8-bit terminal as a C1 control: 0x9B
+                // alone starts an escape sequence there.
+                AppendHex(Result, Byte);
+            } else {
+                const bool Hidden = TextSafety::IsHiddenControl(Decoded.Code);
+                for (qsizetype Each = 0; Each < Decoded.Size; ++Each) {
+                    if (Hidden)
+                        AppendHex(Result, static_cast<unsigned char>(Bytes[At + Each]));
+                    else
+                        Result.append(Bytes[At + Each]);
+                }
+                At += Decoded.Size - 1;
             }
         }
     }
     return Result;
 }
 
-int Run(const QList<QByteArray> &Arguments)
+int HoldStandardDescriptors()
+{
+    int OutputError = 0;
+    for (const int Fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(Fd, F_GETFD) >= 0)
+            continue;
+        if (Fd == STDOUT_FILENO)
+            OutputError = errno;
+        // Opened the other way round, so that reading or writing it fails as
+        // it would on the closed one.
+        const int Placeholder = ::open("/dev/null", (Fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (Placeholder >= 0 && Placeholder != Fd) {
+            ::dup3(Placeholder, Fd, O_CLOEXEC);
+            ::close(Placeholder);
+        }
+    }
+    return OutputError;
+}
+
+int Run(const QList<QByteArray> &Arguments, int OutputError)
 {
     try {
         const TArguments Args = ParseArguments(Arguments);
-        if (Args.Help) {
-            WriteText(stdout, QByteArray(UsageText) + HelpText);
-            return ExitAllSent;
-        }
-        if (Args.Version) {
-            WriteText(stdout, "varnello-send " VARNELLO_VERSION "\n");
+        if (Args.Help || Args.Version) {
+            const QByteArray Text =
+                Args.Help ? QByteArray(UsageText) + HelpText : QByteArray("varnello-send " VARNELLO_VERSION "\n");
+            if (OutputError == 0)
+                OutputError = WriteText(stdout, Text);
+            if (OutputError != 0) {
+                ReportOutputError(OutputError);
+                return ExitSomeFailed;
+            }
             return ExitAllSent;
         }
         CheckCombination(Args);
-        TSender Sender(ResolveTarget(Args));
+        const TTarget Target = ResolveTarget(Args);
+        if (OutputError != 0) {
+            ReportOutputError(OutputError);
+            return ExitSomeFailed;
+        }
+        TSender Sender(Target);
 
         bool AllSent = true;
         for (const QByteArray &Url : Args.Urls) {
+            if (Sender.OutputError() != 0)
+                break;
             if (Url != "-") {
                 AllSent = Sender.Send(Url) && AllSent;
                 continue;
@@ -520,10 +675,12 @@ int Run(const QList<QByteArray> &Arguments)
             TLineReader Input(STDIN_FILENO);
             QByteArray Line;
             bool Cut = false;
-            while (Input.Next(Line, Cut)) {
+            while (Sender.OutputError() == 0 && Input.Next(Line, Cut)) {
                 if (!Cut && Line.endsWith('\r'))
                     Line.chop(1);
-                if (!Line.isEmpty())
+                // Blanks alone are no URL; a cut line is reported, as its
+                // rest went unread.
+                if (Cut || !OnlyBlanks(Line))
                     AllSent = Sender.Send(Line, Cut) && AllSent;
             }
             if (!Input.Error().isEmpty()) {
@@ -531,8 +688,8 @@ int Run(const QList<QByteArray> &Arguments)
                 AllSent = false;
             }
         }
-        if (!Sender.OutputError().isEmpty()) {
-            WriteText(stderr, "varnello-send: cannot write standard output: " + Sender.OutputError().toUtf8() + '\n');
+        if (Sender.OutputError() != 0) {
+            ReportOutputError(Sender.OutputError());
             return ExitSomeFailed;
         }
         return AllSent ? ExitAllSent : ExitSomeFailed;

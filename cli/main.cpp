@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
     IgnoreFileSizeSignal();
@@ -12,6 +14,13 @@ int main(int argc, char *argv[])
     for (int Index = 1; Index < argc; ++Index)
         Arguments.append(QByteArray(argv[Index]));
 
+    // A reader of the output that has gone ends the run with a message
+    // instead of killing it.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Before the application object opens descriptors of its own, the first
+    // of which would take the number of a closed standard descriptor.
+    const int OutputError = SendCommand::HoldStandardDescriptors();
+
     QCoreApplication Application(argc, argv);
-    return SendCommand::Run(Arguments);
+    return SendCommand::Run(Arguments, OutputError);
 }

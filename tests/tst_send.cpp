@@ -5,13 +5,22 @@
 #include "Wire.h"
 #include "ProcessStats.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <future>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +33,69 @@ struct TRun
 
 // Environment changes for one run: a null value removes the variable.
 using TEnvironment = QList<QPair<QString, QByteArray>>;
+
+// A pipe the test holds the read end of, to become a child's standard output:
+// unlike QProcess's own, its reader can go away while the child runs.
+class TOutputPipe
+{
+public:
+    TOutputPipe()
+    {
+        int Ends[2];
+        if (::pipe2(Ends, O_CLOEXEC) == 0) {
+            m_read = Ends[0];
+            m_write = Ends[1];
+        }
+    }
+    ~TOutputPipe()
+    {
+        CloseReader();
+        CloseWriter();
+    }
+    TOutputPipe(const TOutputPipe &) = delete;
+    TOutputPipe &operator=(const TOutputPipe &) = delete;
+
+    bool Ready() const { return m_read >= 0; }
+    // For QProcess::setChildProcessModifier: the write end becomes standard output.
+    std::function<void()> AsStandardOutput() const
+    {
+        const int Write = m_write;
+        return [Write] { ::dup2(Write, STDOUT_FILENO); };
+    }
+    // Once the child has its copy, the test's is closed, so the reader sees the end.
+    void CloseWriter()
+    {
+        if (m_write >= 0)
+            ::close(m_write);
+        m_write = -1;
+    }
+    void CloseReader()
+    {
+        if (m_read >= 0)
+            ::close(m_read);
+        m_read = -1;
+    }
+    // One line with its LF, or what came before the end or LimitMs.
+    QByteArray ReadLine(int LimitMs = 10000)
+    {
+        QByteArray Line;
+        QDeadlineTimer Deadline(LimitMs);
+        while (!Line.endsWith('\n') && !Deadline.hasExpired()) {
+            pollfd Wait{m_read, POLLIN, 0};
+            if (::poll(&Wait, 1, int(Deadline.remainingTime())) <= 0)
+                continue;
+            char Byte;
+            if (::read(m_read, &Byte, 1) != 1)
+                break;
+            Line.append(Byte);
+        }
+        return Line;
+    }
+
+private:
+    int m_read = -1;
+    int m_write = -1;
+};
 
 } // namespace
 
@@ -50,9 +122,26 @@ private Q_SLOTS:
     void usageErrors();
     void escapesRepliesAndEchoedUrls();
     void helpAndVersion();
+    void escapesBytesThatAreNotUtf8_data();
+    void escapesBytesThatAreNotUtf8();
+    void passwordFileThatIsStandardInput_data();
+    void passwordFileThatIsStandardInput();
+    void passwordFromAFifo_data();
+    void passwordFromAFifo();
+    void stopsWhenTheOutputReaderHasGone_data();
+    void stopsWhenTheOutputReaderHasGone();
+    void closedStandardOutput_data();
+    void closedStandardOutput();
+    void closedStandardInput_data();
+    void closedStandardInput();
+    void portOutsideItsRange_data();
+    void portOutsideItsRange();
 
 private:
-    TRun Run(const QStringList &Arguments, const QByteArray &Input = {}, const TEnvironment &Environment = {});
+    // Prepare, when given, is called with the process before it starts.
+    TRun Run(const QStringList &Arguments, const QByteArray &Input = {}, const TEnvironment &Environment = {},
+             const std::function<void(QProcess &)> &Prepare = {});
+    void PrepareEnvironment(QProcess &Child, const TEnvironment &Environment = {});
     QString ConfigFolder() const { return m_home->path() + QStringLiteral("/config"); }
     QString SettingsFile() const { return ConfigFolder() + QStringLiteral("/Varnello.ini"); }
     void WriteFile(const QString &Path, const QByteArray &Bytes);
@@ -73,9 +162,8 @@ void TestSend::cleanup()
     m_home.reset();
 }
 
-TRun TestSend::Run(const QStringList &Arguments, const QByteArray &Input, const TEnvironment &Environment)
+void TestSend::PrepareEnvironment(QProcess &Child, const TEnvironment &Environment)
 {
-    QProcess Child;
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
     Variables.insert(QStringLiteral("HOME"), m_home->path());
     Variables.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
@@ -87,6 +175,15 @@ TRun TestSend::Run(const QStringList &Arguments, const QByteArray &Input, const 
             Variables.insert(Name, QString::fromUtf8(Value));
     }
     Child.setProcessEnvironment(Variables);
+}
+
+TRun TestSend::Run(const QStringList &Arguments, const QByteArray &Input, const TEnvironment &Environment,
+                   const std::function<void(QProcess &)> &Prepare)
+{
+    QProcess Child;
+    PrepareEnvironment(Child, Environment);
+    if (Prepare)
+        Prepare(Child);
     Child.start(QStringLiteral(VARNELLO_SEND_PROGRAM), Arguments);
     if (!Child.waitForStarted(10000))
         return {};
@@ -230,7 +327,7 @@ void TestSend::failures_data()
         << QStringList{"-"} << QByteArray(70000, 'u') + '\n' << TServiceAct::Reply << QByteArray(65535, 'u') + "..."
         << "Range check error" << 0;
     QTest::newRow("input line that is not UTF-8") << QStringList{"-"} << QByteArray("http://x/\xff\xfe\r\n")
-                                                  << TServiceAct::Reply << QByteArray("http://x/\xff\xfe")
+                                                  << TServiceAct::Reply << QByteArray("http://x/\\xff\\xfe")
                                                   << "Not UTF-8 text, so it cannot be sent as it is" << 0;
 }
 
@@ -293,9 +390,10 @@ void TestSend::failureDoesNotStopLaterUrls()
 void TestSend::readsUrlsFromStandardInput()
 {
     TFakeService Service(ReplyScript());
-    // CR LF and LF line ends, empty lines, a last line without its end; only
-    // one CR goes, and blanks are part of the URL.
-    const QByteArray Input = "http://one\r\n\r\n\nhttp://two\nhttp://cr\r\r\n http://blanks \nhttp://last-line";
+    // CR LF and LF line ends, empty lines, lines of blanks alone, a last line
+    // without its end; only one CR goes, and blanks around a URL are part of it.
+    const QByteArray Input =
+        "http://one\r\n\r\n\nhttp://two\n  \n\t \r\nhttp://cr\r\r\n http://blanks \n \nhttp://last-line";
     const TRun Result = Run({"--port", QString::number(Service.Port()), "http://first", "-", "http://after"}, Input);
 
     const QList<QByteArray> Sent{"http://first", "http://one",         "http://two",   "http://cr\r",
@@ -533,6 +631,303 @@ void TestSend::helpAndVersion()
     const TRun Version = Run({"--version"});
     QCOMPARE(Version.ExitCode, 0);
     QCOMPARE(Version.Out, QByteArray("varnello-send " VARNELLO_VERSION "\n"));
+}
+
+void TestSend::escapesBytesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("Line");
+    QTest::addColumn<QByteArray>("Echo");
+
+    // An 8-bit CSI starts an escape sequence in some terminals.
+    QTest::newRow("8-bit CSI") << QByteArray("http://x/\x9b" "2J") << QByteArray("http://x/\\x9b2J");
+    QTest::newRow("lone continuation bytes") << QByteArray("a\x80\x9f\xbf") << QByteArray("a\\x80\\x9f\\xbf");
+    QTest::newRow("sequence cut short") << QByteArray("a\xe2\x80" "b\xf0\x9f") << QByteArray("a\\xe2\\x80b\\xf0\\x9f");
+    QTest::newRow("overlong forms") << QByteArray("\xc0\xaf\xe0\x80\xaf\xc1\x9b")
+                                    << QByteArray("\\xc0\\xaf\\xe0\\x80\\xaf\\xc1\\x9b");
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QByteArray("\\xf4\\x90\\x80\\x80");
+    QTest::newRow("bytes never in UTF-8") << QByteArray("\xff\xfe\xf8\x88\x80\x80\x80")
+                                          << QByteArray("\\xff\\xfe\\xf8\\x88\\x80\\x80\\x80");
+    // Whole characters beside them are shown as they are.
+    QTest::newRow("valid characters around them") << QByteArray("\xc3\xa9\x85\xf0\x9f\x98\x80\xe2\x82\xac")
+                                                  << QByteArray("\xc3\xa9\\x85\xf0\x9f\x98\x80\xe2\x82\xac");
+}
+
+void TestSend::escapesBytesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, Line);
+    QFETCH(QByteArray, Echo);
+
+    const TRun Result = Run({"--port", QString::number(UnusedLoopbackPort()), "-"}, Line + '\n');
+    QCOMPARE(Result.Err, Echo + ": Not UTF-8 text, so it cannot be sent as it is\n");
+    QCOMPARE(Result.Out, QByteArray("\n"));
+    QCOMPARE(Result.ExitCode, 1);
+}
+
+void TestSend::passwordFileThatIsStandardInput_data()
+{
+    QTest::addColumn<QString>("PasswordFile"); // %INPUT: the file standard input comes from
+    QTest::addColumn<bool>("InputFromFile");
+    QTest::addColumn<bool>("UrlsFromInput");
+
+    // Each names the file standard input is, by another name than "-".
+    QTest::newRow("/dev/stdin") << "/dev/stdin" << false << true;
+    QTest::newRow("/proc/self/fd/0") << "/proc/self/fd/0" << false << true;
+    QTest::newRow("the named file standard input comes from") << "%INPUT" << true << true;
+    // Without -, standard input holds nothing else and may well be the password.
+    QTest::newRow("/dev/stdin, URLs as arguments") << "/dev/stdin" << false << false;
+    QTest::newRow("the named file, URLs as arguments") << "%INPUT" << true << false;
+}
+
+void TestSend::passwordFileThatIsStandardInput()
+{
+    QFETCH(QString, PasswordFile);
+    QFETCH(bool, InputFromFile);
+    QFETCH(bool, UrlsFromInput);
+
+    TFakeService Service(ReplyScript());
+    const QByteArray Input = "http://s1/\nhttp://s2/\n";
+    const QString InputFile = m_home->filePath(QStringLiteral("input"));
+    WriteFile(InputFile, Input);
+    PasswordFile.replace(QStringLiteral("%INPUT"), InputFile);
+
+    const TRun Result =
+        Run({"--port", QString::number(Service.Port()), "--password-file", PasswordFile,
+             UrlsFromInput ? QStringLiteral("-") : QStringLiteral("http://a/")},
+            InputFromFile ? QByteArray() : Input, {}, [&](QProcess &Child) {
+                if (InputFromFile)
+                    Child.setStandardInputFile(InputFile);
+            });
+    if (UrlsFromInput) {
+        QCOMPARE(Result.ExitCode, 2);
+        QCOMPARE(Result.Out, QByteArray());
+        const QByteArray FirstLine = Result.Err.left(Result.Err.indexOf('\n'));
+        QCOMPARE(FirstLine, "varnello-send: --password-file " + PasswordFile.toUtf8()
+                                + " cannot be used with -: it is standard input, which holds the URLs");
+        QCOMPARE(Service.Accepted(), 0);
+    } else {
+        QCOMPARE(Result.Err, QByteArray());
+        QCOMPARE(Result.ExitCode, 0);
+        QVERIFY(Service.WaitForFinished(1));
+        QCOMPARE(Service.Requests().at(0), Wire::Request(Input.chopped(1), "http://a/"));
+    }
+}
+
+void TestSend::passwordFromAFifo_data()
+{
+    QTest::addColumn<bool>("Written");
+    QTest::addColumn<int>("TimeOut");
+
+    QTest::newRow("nobody writes") << false << 300;
+    QTest::newRow("written once opened") << true << 10000;
+}
+
+void TestSend::passwordFromAFifo()
+{
+    QFETCH(bool, Written);
+    QFETCH(int, TimeOut);
+
+    TFakeService Service(ReplyScript());
+    const QString Fifo = m_home->filePath(QStringLiteral("password-fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(Fifo).constData(), 0600) == 0);
+
+    // The writer's open returns once the program opens the FIFO to read.
+    std::thread Writer;
+    if (Written) {
+        Writer = std::thread([Fifo] {
+            const int Fd = ::open(QFile::encodeName(Fifo).constData(), O_WRONLY | O_CLOEXEC);
+            if (Fd >= 0) {
+                const char Password[] = "from-fifo\n";
+                [[maybe_unused]] const ssize_t Wrote = ::write(Fd, Password, sizeof Password - 1);
+                ::close(Fd);
+            }
+        });
+    }
+    const TRun Result = Run({"--port", QString::number(Service.Port()), "--timeout", QString::number(TimeOut),
+                             "--password-file", Fifo, "http://f/"});
+    if (Written) {
+        // Should the program never have opened it, a reader of the test's own
+        // releases the writer.
+        const int Release = ::open(QFile::encodeName(Fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        Writer.join();
+        if (Release >= 0)
+            ::close(Release);
+        QCOMPARE(Result.Err, QByteArray());
+        QCOMPARE(Result.ExitCode, 0);
+        QVERIFY(Service.WaitForFinished(1));
+        QCOMPARE(Service.Requests().at(0), Wire::Request("from-fifo", "http://f/"));
+    } else {
+        QCOMPARE(Result.ExitCode, 2);
+        QCOMPARE(Result.Out, QByteArray());
+        const QByteArray FirstLine = Result.Err.left(Result.Err.indexOf('\n'));
+        QCOMPARE(FirstLine, "varnello-send: cannot read the password from " + Fifo.toUtf8() + ": timed out");
+        QCOMPARE(Service.Accepted(), 0);
+    }
+}
+
+void TestSend::stopsWhenTheOutputReaderHasGone_data()
+{
+    QTest::addColumn<bool>("DuringExchange");
+
+    // Seen before the next URL is sent.
+    QTest::newRow("reader gone between URLs") << false;
+    // Seen when the reply cannot be written.
+    QTest::newRow("reader gone while a URL is answered") << true;
+}
+
+void TestSend::stopsWhenTheOutputReaderHasGone()
+{
+    QFETCH(bool, DuringExchange);
+
+    // With DuringExchange, the second exchange's reply waits until the test has
+    // closed its reader.
+    std::promise<void> SecondRequest;
+    std::promise<void> ReaderClosed;
+    std::shared_future<void> ReaderClosedFuture = ReaderClosed.get_future().share();
+    int Connection = 0;
+    TFakeService Service([&, ReaderClosedFuture](TServiceConnection &Peer) {
+        Peer.ReadFrames(5000);
+        if (++Connection == 2 && DuringExchange) {
+            SecondRequest.set_value();
+            ReaderClosedFuture.wait_for(std::chrono::seconds(10));
+        }
+        Peer.Send(Wire::Reply);
+        Peer.WaitForClientClose(5000);
+    });
+    TOutputPipe Output;
+    QVERIFY(Output.Ready());
+
+    QProcess Child;
+    PrepareEnvironment(Child);
+    Child.setChildProcessModifier(Output.AsStandardOutput());
+    Child.start(QStringLiteral(VARNELLO_SEND_PROGRAM), {"--port", QString::number(Service.Port()), "-"});
+    QVERIFY(Child.waitForStarted(10000));
+    Output.CloseWriter();
+
+    // Nothing runs the test's event loop: each line is handed over at once.
+    auto Feed = [&Child](const QByteArray &Line) {
+        return Child.write(Line) == Line.size() && Child.waitForBytesWritten(10000);
+    };
+    QVERIFY(Feed("http://one/\n"));
+    QCOMPARE(Output.ReadLine(), Wire::Reply + '\n');
+    if (DuringExchange) {
+        QVERIFY(Feed("http://two/\n"));
+        QCOMPARE(SecondRequest.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        Output.CloseReader();
+        ReaderClosed.set_value();
+        QVERIFY(Feed("http://three/\n"));
+    } else {
+        Output.CloseReader();
+        QVERIFY(Feed("http://two/\n"));
+    }
+    Child.closeWriteChannel();
+    const bool Finished = Child.waitForFinished(30000);
+    if (!Finished)
+        Child.kill();
+    QVERIFY(Finished);
+
+    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Child.readAllStandardError(), QByteArray("varnello-send: cannot write standard output: Broken pipe\n"));
+    QCOMPARE(Child.exitCode(), 1);
+    QCOMPARE(Service.Accepted(), DuringExchange ? 2 : 1);
+}
+
+void TestSend::closedStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QByteArray>("Input");
+
+    QTest::newRow("URLs as arguments") << QStringList{"http://a/", "http://b/"} << QByteArray();
+    QTest::newRow("URLs from standard input") << QStringList{"-"} << QByteArray("http://a/\n");
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray();
+}
+
+void TestSend::closedStandardOutput()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(QByteArray, Input);
+
+    TFakeService Service(ReplyScript());
+    const TRun Result = Run(QStringList{"--port", QString::number(Service.Port())} + Arguments, Input, {},
+                            [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); });
+    QCOMPARE(Result.Err, QByteArray("varnello-send: cannot write standard output: Bad file descriptor\n"));
+    QCOMPARE(Result.ExitCode, 1);
+    QCOMPARE(Service.Accepted(), 0);
+}
+
+void TestSend::closedStandardInput_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<int>("ExitCode");
+    QTest::addColumn<QByteArray>("Message");
+
+    QTest::newRow("URLs from it") << QStringList{"-"} << 1
+                                  << QByteArray("varnello-send: cannot read standard input: Bad file descriptor\n");
+    QTest::newRow("password from it")
+        << QStringList{"--password-stdin", "http://a/"} << 2
+        << QByteArray("varnello-send: cannot read the password from standard input: Bad file descriptor\n");
+}
+
+void TestSend::closedStandardInput()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(int, ExitCode);
+    QFETCH(QByteArray, Message);
+
+    // No descriptor the program opens of its own may be read in its place.
+    TFakeService Service(ReplyScript());
+    const TRun Result = Run(QStringList{"--port", QString::number(Service.Port())} + Arguments, {}, {},
+                            [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDIN_FILENO); }); });
+    QVERIFY2(Result.Err.startsWith(Message), Result.Err.constData());
+    QCOMPARE(Result.Out, QByteArray());
+    QCOMPARE(Result.ExitCode, ExitCode);
+    QCOMPARE(Service.Accepted(), 0);
+}
+
+void TestSend::portOutsideItsRange_data()
+{
+    QTest::addColumn<bool>("FromFile");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Refused"); // the port as converted; empty: taken
+
+    const QList<QPair<QString, QString>> Ports{
+        {"0", "0"},          {"1", ""},           {"65535", ""},          {"65536", "65536"},
+        {"70000", "70000"},  {"112659", "112659"}, {"-1", "-1"},           {"-61072", "-61072"},
+        {"$FFFF", ""},       {"0x10000", "65536"}, {"$FFFFFFFF", "-1"},    {"2147483647", "2147483647"},
+    };
+    for (const bool FromFile : {false, true}) {
+        for (const auto &[Text, Refused] : Ports)
+            QTest::addRow("%s %s", FromFile ? "Port=" : "--port", qPrintable(Text)) << FromFile << Text << Refused;
+    }
+}
+
+void TestSend::portOutsideItsRange()
+{
+    QFETCH(bool, FromFile);
+    QFETCH(QString, Text);
+    QFETCH(QString, Refused);
+
+    QStringList Arguments{"--timeout", "2000", "http://example.org/p"};
+    if (FromFile)
+        WriteFile(SettingsFile(), "[Client]\nPort=" + Text.toUtf8() + '\n');
+    else
+        Arguments = QStringList{"--port", Text} + Arguments;
+    const TRun Result = Run(Arguments, {}, {{"VARNELLO_PASSWORD", QByteArray("pw")}});
+
+    const QString Rule = QStringLiteral("Invalid port %1: a port is a number from 1 to 65535").arg(Refused);
+    if (Refused.isEmpty()) {
+        // Nothing of the test's listens on these ports: that the send was
+        // tried is enough.
+        QVERIFY2(Result.ExitCode == 0 || Result.ExitCode == 1, Result.Err.constData());
+        QVERIFY2(!Result.Err.contains("Invalid port"), Result.Err.constData());
+        return;
+    }
+    QCOMPARE(Result.ExitCode, 2);
+    QCOMPARE(Result.Out, QByteArray());
+    const QString FirstLine = QString::fromUtf8(Result.Err.left(Result.Err.indexOf('\n')));
+    const QString Expected = FromFile ? QStringLiteral("varnello-send: Port in %1: %2").arg(SettingsFile(), Rule)
+                                      : QStringLiteral("varnello-send: --port: %1").arg(Rule);
+    QCOMPARE(FirstLine, Expected);
 }
 
 QTEST_GUILESS_MAIN(TestSend)
