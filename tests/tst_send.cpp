@@ -118,6 +118,7 @@ private Q_SLOTS:
     void passwordSources_data();
     void passwordSources();
     void pipeIsAPasswordFile();
+    void nulInThePasswordFileSendsNothing();
     void usageErrors_data();
     void usageErrors();
     void escapesRepliesAndEchoedUrls();
@@ -508,6 +509,21 @@ void TestSend::pipeIsAPasswordFile()
     QCOMPARE(Shell.exitCode(), 0);
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Requests().at(0), Wire::Request("from-pipe", "http://p"));
+}
+
+void TestSend::nulInThePasswordFileSendsNothing()
+{
+    // The file is read as bytes, so a NUL gets as far as the message client,
+    // which refuses it for every URL before connecting.
+    TFakeService Service(ReplyScript());
+    const QString File = m_home->path() + QStringLiteral("/password");
+    WriteFile(File, QByteArray("p\0w\n", 4));
+    const TRun Sent = Run({"--port", QString::number(Service.Port()), "--password-file", File, "http://a/", "http://b/"});
+    QCOMPARE(Sent.ExitCode, 1);
+    QCOMPARE(Sent.Out, QByteArray("\n\n"));
+    QCOMPARE(Sent.Err, QByteArray("http://a/: Password cannot hold a NUL character; nothing was sent\n"
+                                  "http://b/: Password cannot hold a NUL character; nothing was sent\n"));
+    QCOMPARE(Service.Accepted(), 0);
 }
 
 void TestSend::usageErrors_data()
