@@ -380,6 +380,33 @@ void TMain_Form::SendURL_ButClick(QObject *)
 
 void TMain_Form::TakeUrl(const QString &Url)
 {
+    if (PutUrl(Url))
+        SendURL_But->setFocus();
+}
+
+void TMain_Form::TakeHandover(const QString &Url)
+{
+    if (!isActiveWindow()) {
+        // The user left a field here for another program: coming back to the
+        // URL field leaves it, and what they typed there is stored as it
+        // would be by a click elsewhere in the window.
+        QWidget *Focused = focusWidget();
+        if (Focused != URL_Edit) {
+            FieldExited(Focused);
+            URL_Edit->setFocus();
+        }
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+        // Does nothing once the window is active.
+        QApplication::alert(this);
+    }
+    PutUrl(Url);
+}
+
+bool TMain_Form::PutUrl(const QString &Url)
+{
     // One line, as pasted text is: a line break could hide a second URL in the
     // frame, out of the user's sight. Blanks around it do not make a file a link.
     const QString Line = TOneLineEdit::FirstLine(Url);
@@ -389,13 +416,14 @@ void TMain_Form::TakeUrl(const QString &Url)
     if (LocalFile)
         throw Exception(QStringLiteral("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Bare));
     if (Bare.isEmpty())
-        return;
+        return false;
     // Select, then insert: one step on the field's undo stack, so an unsent
-    // URL it replaces comes back with Ctrl+Z. A send under way is not touched;
-    // when it ends it leaves the field alone, as it no longer holds what was sent.
+    // URL it replaces comes back with Ctrl+Z, and the cursor ends after it. A
+    // send under way is not touched; when it ends it leaves the field alone, as
+    // it no longer holds what was sent.
     URL_Edit->selectAll();
     URL_Edit->insert(Line);
-    SendURL_But->setFocus();
+    return true;
 }
 
 void TMain_Form::ShowReply(const QString &Text)

@@ -25,10 +25,18 @@ public:
     explicit TMain_Form(QWidget *Parent = nullptr);
     ~TMain_Form() override;
 
-    // A URL from the command line or from a later launch: replaces the URL
-    // field's text as one edit that Ctrl+Z undoes, and puts the focus on "Send
-    // This URL". A file on this computer is refused and the field left as it was.
+    // The URL of the launch that opens the window: replaces the URL field's
+    // text as one edit that Ctrl+Z undoes, and puts the focus on "Send This
+    // URL". A file on this computer is refused and the field left as it was.
     void TakeUrl(const QString &Url);
+    // A URL a later launch handed over; empty when it only asked for the
+    // window. The keyboard stays with the user: in the active window the focus
+    // stays where it is and only the URL field's text changes, as one edit that
+    // Ctrl+Z undoes (typing in the URL field goes on at the end of the new
+    // text). A window in the background or minimised comes to the front with
+    // the focus in the URL field, where no key sends by itself. A file on this
+    // computer is refused as TakeUrl refuses it.
+    void TakeHandover(const QString &Url);
 
     // A send is waiting for the service.
     bool Sending() const { return m_sending; }
@@ -70,6 +78,9 @@ private:
     void WireEvents();
     void ApplySettings();
     void ShowReply(const QString &Text);
+    // Replaces the URL field's text with the first line of Url; false when
+    // there is none. Raises for a file on this computer.
+    bool PutUrl(const QString &Url);
     // Puts a dropped URL into the URL field; false when the drop holds none.
     bool DropUrl(QDropEvent *Event);
     void FieldExited(QWidget *Field);
