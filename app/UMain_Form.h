@@ -51,7 +51,9 @@ private:
     // A handler of the window's, called with the control whose event it handles.
     using THandler = void (TMain_Form::*)(QObject *Sender);
 
-    void StoreSetting(const QString &Key, const QString &Value);
+    // Stores a field's text as it is left, unless it still shows the key's
+    // baseline and the key is in the file.
+    void StoreField(const QString &Key, const QString &Text);
     void FormCreate(QObject *Sender);
     void Host_EditExit(QObject *Sender);
     void Port_EditExit(QObject *Sender);
@@ -101,9 +103,12 @@ private:
     QLineEdit *Pass_Edit;
     TMsgClient *Main_MsgClient;
 
-    // What the fields showed when the settings file could not be used at
-    // start, by key: leaving a field as it was stores nothing.
-    QHash<QString, QString> m_shownUnstored;
+    // Each field's baseline, by key: the value this window last loaded from
+    // the settings file or stored there (what it showed, when the file could
+    // not be used at start). A field left as it shows the baseline stores
+    // nothing, so that clicking through it does not undo what another window
+    // or a hand edit wrote meanwhile.
+    QHash<QString, QString> m_baseline;
     bool m_sending = false;
     bool m_closing = false;
 };
