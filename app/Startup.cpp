@@ -42,18 +42,12 @@ QByteArray ActivationToken()
     return Token;
 }
 
-// Brings the window to the user: raised, no longer minimised, and activated
-// with the token where the platform takes one; otherwise it asks for attention.
-void Activate(TMain_Form &Form, const QByteArray &Token)
+// Where the platform looks for a later launch's token when the window it
+// handed over to asks to come to the front.
+void PassActivationToken(const QByteArray &Token)
 {
     if (!Token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", Token);
-    Form.setWindowState(Form.windowState() & ~Qt::WindowMinimized);
-    Form.show();
-    Form.raise();
-    Form.activateWindow();
-    // Does nothing once the window is active.
-    QApplication::alert(&Form);
 }
 
 } // namespace
@@ -123,9 +117,8 @@ int RunProgram(QApplication &Application)
     return RunApplication(Application, {}, [&](TMain_Form &Form) {
         QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
                          [&Form](const QString &Handed, const QByteArray &HandedToken) {
-                             Activate(Form, HandedToken);
-                             if (!Handed.isEmpty())
-                                 RunHandler([&] { Form.TakeUrl(Handed); });
+                             PassActivationToken(HandedToken);
+                             RunHandler([&] { Form.TakeHandover(Handed); });
                          });
         if (!Url.isEmpty())
             RunHandler([&] { Form.TakeUrl(Url); });

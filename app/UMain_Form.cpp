@@ -84,6 +84,14 @@ QString DroppedLink(const QMimeData &Data)
     return Urls.isEmpty() ? QString() : Urls.constFirst().toString(QUrl::FullyEncoded);
 }
 
+// The key is missing from a settings file the window can use. A stored value
+// never holds a line break, so a default of one tells a missing key apart.
+bool KeyMissing(const TProfileFile &Profile, const QString &Key)
+{
+    const QString NotThere = QStringLiteral("\n");
+    return Profile.ReadString(Settings::Section, Key, NotThere) == NotThere && Profile.Unusable().isEmpty();
+}
+
 QLabel *MakeLabel(QWidget *Parent, const char *Name, const QString &Text)
 {
     auto *Label = new QLabel(Text, Parent);
@@ -289,52 +297,66 @@ void TMain_Form::FormCreate(QObject *)
         // that is not ours to change; the user is told once, here.
         const QSignalBlocker Quiet(SavePass_CBox);
         SavePass_CBox->setChecked(false);
-        m_shownUnstored = {{Settings::HostKey, Host_Edit->text()},
-                           {Settings::PortKey, Port_Edit->text()},
-                           {Settings::PasswordKey, Pass_Edit->text()}};
+        m_baseline = {{Settings::HostKey, Host_Edit->text()},
+                      {Settings::PortKey, Port_Edit->text()},
+                      {Settings::PasswordKey, Pass_Edit->text()}};
         throw Exception(Unusable);
     }
-    Host_Edit->setText(Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost));
-    Port_Edit->setText(Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort)));
+    const QString Host = Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost);
+    const QString Port = Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort));
+    Host_Edit->setText(Host);
+    Port_Edit->setText(Port);
+    m_baseline.insert(Settings::HostKey, Host);
+    m_baseline.insert(Settings::PortKey, Port);
     // The window is built with the box checked: reading false changes it, and
-    // the change stores "0" like any other (a no-op when "0" is stored).
+    // the change stores "0" like a click (a no-op when "0" is stored). Read as
+    // true, the stored choice is left as it is written.
     SavePass_CBox->setChecked(Profile.ReadBool(Settings::Section, Settings::SavePassKey, Settings::DefaultSavePass));
-    if (SavePass_CBox->isChecked())
-        Pass_Edit->setText(Profile.ReadString(Settings::Section, Settings::PasswordKey, QString()));
+    if (SavePass_CBox->isChecked()) {
+        const QString Password = Profile.ReadString(Settings::Section, Settings::PasswordKey, QString());
+        Pass_Edit->setText(Password);
+        m_baseline.insert(Settings::PasswordKey, Password);
+    }
 }
 
-void TMain_Form::StoreSetting(const QString &Key, const QString &Value)
+void TMain_Form::StoreField(const QString &Key, const QString &Text)
 {
-    // The user was told at start that the file cannot be used; leaving a
-    // field as it was shown then asks for nothing to be stored.
-    const auto Shown = m_shownUnstored.constFind(Key);
-    if (Shown != m_shownUnstored.cend() && *Shown == Value)
+    // A key missing from the file is stored whatever the field shows: the
+    // window would otherwise show a value that nothing keeps. A file that
+    // cannot be used counts as holding every key; the user was told at start.
+    TProfileFile Profile(Settings::FileName());
+    const auto Baseline = m_baseline.constFind(Key);
+    if (Baseline != m_baseline.cend() && *Baseline == Text && !KeyMissing(Profile, Key))
         return;
-    TProfileFile(Settings::FileName()).WriteString(Settings::Section, Key, Value);
+    Profile.WriteString(Settings::Section, Key, Text);
+    m_baseline.insert(Key, Text);
 }
 
 void TMain_Form::Host_EditExit(QObject *)
 {
-    StoreSetting(Settings::HostKey, Host_Edit->text());
+    StoreField(Settings::HostKey, Host_Edit->text());
 }
 
 void TMain_Form::Port_EditExit(QObject *)
 {
     // Not checked here: a port that does not convert is reported when sending.
-    StoreSetting(Settings::PortKey, Port_Edit->text());
+    StoreField(Settings::PortKey, Port_Edit->text());
 }
 
 void TMain_Form::Pass_EditExit(QObject *)
 {
     if (SavePass_CBox->isChecked())
-        StoreSetting(Settings::PasswordKey, Pass_Edit->text());
+        StoreField(Settings::PasswordKey, Pass_Edit->text());
 }
 
 void TMain_Form::SavePass_CBoxClick(QObject *)
 {
     // Only the choice is stored: a stored password stays, and the current one
-    // waits for the next exit of its field.
-    StoreSetting(Settings::SavePassKey, SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    // waits for the next exit of its field. A click is always the user's
+    // change, whatever this window last read, so there is no baseline here;
+    // the file is left alone only when it holds this choice already.
+    TProfileFile(Settings::FileName())
+        .WriteString(Settings::Section, Settings::SavePassKey, SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TMain_Form::FieldExited(QWidget *Field)
@@ -380,6 +402,33 @@ void TMain_Form::SendURL_ButClick(QObject *)
 
 void TMain_Form::TakeUrl(const QString &Url)
 {
+    if (PutUrl(Url))
+        SendURL_But->setFocus();
+}
+
+void TMain_Form::TakeHandover(const QString &Url)
+{
+    if (!isActiveWindow()) {
+        // The user left a field here for another program: coming back to the
+        // URL field leaves it, and what they typed there is stored as it
+        // would be by a click elsewhere in the window.
+        QWidget *Focused = focusWidget();
+        if (Focused != URL_Edit) {
+            FieldExited(Focused);
+            URL_Edit->setFocus();
+        }
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+        // Does nothing once the window is active.
+        QApplication::alert(this);
+    }
+    PutUrl(Url);
+}
+
+bool TMain_Form::PutUrl(const QString &Url)
+{
     // One line, as pasted text is: a line break could hide a second URL in the
     // frame, out of the user's sight. Blanks around it do not make a file a link.
     const QString Line = TOneLineEdit::FirstLine(Url);
@@ -389,13 +438,14 @@ void TMain_Form::TakeUrl(const QString &Url)
     if (LocalFile)
         throw Exception(QStringLiteral("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Bare));
     if (Bare.isEmpty())
-        return;
+        return false;
     // Select, then insert: one step on the field's undo stack, so an unsent
-    // URL it replaces comes back with Ctrl+Z. A send under way is not touched;
-    // when it ends it leaves the field alone, as it no longer holds what was sent.
+    // URL it replaces comes back with Ctrl+Z, and the cursor ends after it. A
+    // send under way is not touched; when it ends it leaves the field alone, as
+    // it no longer holds what was sent.
     URL_Edit->selectAll();
     URL_Edit->insert(Line);
-    SendURL_But->setFocus();
+    return true;
 }
 
 void TMain_Form::ShowReply(const QString &Text)

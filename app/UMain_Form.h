@@ -25,10 +25,18 @@ public:
     explicit TMain_Form(QWidget *Parent = nullptr);
     ~TMain_Form() override;
 
-    // A URL from the command line or from a later launch: replaces the URL
-    // field's text as one edit that Ctrl+Z undoes, and puts the focus on "Send
-    // This URL". A file on this computer is refused and the field left as it was.
+    // The URL of the launch that opens the window: replaces the URL field's
+    // text as one edit that Ctrl+Z undoes, and puts the focus on "Send This
+    // URL". A file on this computer is refused and the field left as it was.
     void TakeUrl(const QString &Url);
+    // A URL a later launch handed over; empty when it only asked for the
+    // window. The keyboard stays with the user: in the active window the focus
+    // stays where it is and only the URL field's text changes, as one edit that
+    // Ctrl+Z undoes (typing in the URL field goes on at the end of the new
+    // text). A window in the background or minimised comes to the front with
+    // the focus in the URL field, where no key sends by itself. A file on this
+    // computer is refused as TakeUrl refuses it.
+    void TakeHandover(const QString &Url);
 
     // A send is waiting for the service.
     bool Sending() const { return m_sending; }
@@ -43,7 +51,9 @@ private:
     // A handler of the window's, called with the control whose event it handles.
     using THandler = void (TMain_Form::*)(QObject *Sender);
 
-    void StoreSetting(const QString &Key, const QString &Value);
+    // Stores a field's text as it is left, unless it still shows the key's
+    // baseline and the key is in the file.
+    void StoreField(const QString &Key, const QString &Text);
     void FormCreate(QObject *Sender);
     void Host_EditExit(QObject *Sender);
     void Port_EditExit(QObject *Sender);
@@ -70,6 +80,9 @@ private:
     void WireEvents();
     void ApplySettings();
     void ShowReply(const QString &Text);
+    // Replaces the URL field's text with the first line of Url; false when
+    // there is none. Raises for a file on this computer.
+    bool PutUrl(const QString &Url);
     // Puts a dropped URL into the URL field; false when the drop holds none.
     bool DropUrl(QDropEvent *Event);
     void FieldExited(QWidget *Field);
@@ -90,9 +103,12 @@ private:
     QLineEdit *Pass_Edit;
     TMsgClient *Main_MsgClient;
 
-    // What the fields showed when the settings file could not be used at
-    // start, by key: leaving a field as it was stores nothing.
-    QHash<QString, QString> m_shownUnstored;
+    // Each field's baseline, by key: the value this window last loaded from
+    // the settings file or stored there (what it showed, when the file could
+    // not be used at start). A field left as it shows the baseline stores
+    // nothing, so that clicking through it does not undo what another window
+    // or a hand edit wrote meanwhile.
+    QHash<QString, QString> m_baseline;
     bool m_sending = false;
     bool m_closing = false;
 };

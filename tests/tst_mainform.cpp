@@ -4,7 +4,9 @@
 #include "FormControls.h"
 #include "ModalWatcher.h"
 #include "MsgClient.h"
+#include "ProfileFile.h"
 #include "ServiceScripts.h"
+#include "Settings.h"
 #include "Startup.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
@@ -91,6 +93,8 @@ private Q_SLOTS:
     void droppedUrlLandsInUrlField();
     void pastedOrDroppedTextKeepsOneLine_data();
     void pastedOrDroppedTextKeepsOneLine();
+    void handoverLeavesTheKeyboardWithTheUser_data();
+    void handoverLeavesTheKeyboardWithTheUser();
 
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
@@ -681,6 +685,86 @@ void TestMainForm::pastedOrDroppedTextKeepsOneLine()
     QTest::keyClick(Field, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != Field);
     QCOMPARE(Watcher.Texts(), QStringList());
+}
+
+void TestMainForm::handoverLeavesTheKeyboardWithTheUser_data()
+{
+    QTest::addColumn<QString>("window"); // "active", "in the background" or "minimised"
+    QTest::addColumn<QString>("focused"); // the control the user was at; an edit gets "abc" typed
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<QString>("fieldAfter"); // the text of focusAfter, once " def" is typed there
+
+    QTest::newRow("active, typing the password") << "active" << "Pass_Edit" << "Pass_Edit" << "abc def";
+    QTest::newRow("active, typing the host") << "active" << "Host_Edit" << "Host_Edit" << "127.0.0.1abc def";
+    // The handed URL replaces what was typed; typing goes on at its end.
+    QTest::newRow("active, typing in the URL field") << "active" << "URL_Edit" << "URL_Edit" << "http://handed-over/ def";
+    // No key may send by itself in a window brought forward.
+    QTest::newRow("in the background, at Send This URL")
+        << "in the background" << "SendURL_But" << "URL_Edit" << "http://handed-over/ def";
+    QTest::newRow("in the background, password typed")
+        << "in the background" << "Pass_Edit" << "URL_Edit" << "http://handed-over/ def";
+    QTest::newRow("minimised, at Send This URL") << "minimised" << "SendURL_But" << "URL_Edit" << "http://handed-over/ def";
+}
+
+// A later launch hands a URL over while the user works: the keys they go on
+// typing must land where they were going, and none may press "Send This URL".
+void TestMainForm::handoverLeavesTheKeyboardWithTheUser()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focused);
+    QFETCH(QString, focusAfter);
+    QFETCH(QString, fieldAfter);
+    TFakeService Service(ReplyScript());
+    FillFields(Service.Port(), QStringLiteral("http://unsent/"), QString());
+    m_ui->SavePass_CBox->setChecked(true);
+    auto *Focused = m_form->findChild<QWidget *>(focused);
+    QVERIFY(Focused);
+    Focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Focused);
+    const bool Edit = qobject_cast<QLineEdit *>(Focused) != nullptr;
+    if (Edit)
+        QTest::keyClicks(nullptr, QStringLiteral("abc")); // to whatever has the focus, as a keyboard does
+    const QString UrlBefore = m_ui->URL_Edit->text();
+    // The user is in another program.
+    QWidget Elsewhere;
+    if (window != QLatin1String("active")) {
+        if (window == QLatin1String("minimised"))
+            m_form->showMinimized();
+        Elsewhere.show();
+        Elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Elsewhere));
+        QVERIFY(!m_form->isActiveWindow());
+    }
+    TModalWatcher Watcher;
+
+    m_form->TakeHandover(QStringLiteral("http://handed-over/"));
+
+    if (window != QLatin1String("active")) {
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(!m_form->isMinimized());
+    }
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focusAfter);
+    QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://handed-over/"));
+    QCOMPARE(m_ui->URL_Edit->cursorPosition(), m_ui->URL_Edit->text().size());
+    // One step on the URL field's undo stack.
+    m_ui->URL_Edit->undo();
+    QCOMPARE(m_ui->URL_Edit->text(), UrlBefore);
+    m_ui->URL_Edit->redo();
+    QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://handed-over/"));
+    QCOMPARE(m_ui->URL_Edit->cursorPosition(), m_ui->URL_Edit->text().size());
+
+    QTest::keyClicks(nullptr, QStringLiteral(" def"));
+    auto *After = m_form->findChild<QLineEdit *>(focusAfter);
+    QVERIFY(After);
+    QCOMPARE(After->text(), fieldAfter);
+    // Nothing was sent: not even a connection was tried.
+    QCOMPARE(m_ui->ServRep_Label->text(), QString());
+    QCOMPARE(Service.Accepted(), 0);
+    QCOMPARE(Watcher.Texts(), QStringList());
+    // A password typed is stored when its field is left, and only then: a
+    // window brought forward left it; a window in use did not.
+    const QString Stored = TProfileFile(Settings::FileName()).ReadString(Settings::Section, Settings::PasswordKey, QString());
+    QCOMPARE(Stored, focused == QLatin1String("Pass_Edit") && focusAfter != focused ? QStringLiteral("abc") : QString());
 }
 
 QTEST_MAIN(TestMainForm)

@@ -116,6 +116,11 @@ private Q_SLOTS:
     void failedWritesLeaveTheFile_data();
     void failedWritesLeaveTheFile();
     void unchangedValuesAreNotWritten();
+    void startWritesOnlyToStoreTheBoxOff_data();
+    void startWritesOnlyToStoreTheBoxOff();
+    void passingThroughKeepsAnotherWritersValue_data();
+    void passingThroughKeepsAnotherWritersValue();
+    void savePassClickIsAlwaysTheUsersChange();
     void unusableFilesAreLeftAlone_data();
     void unusableFilesAreLeftAlone();
     void twoWritersLoseNothing();
@@ -135,6 +140,9 @@ private:
     QStringList FolderEntries() const;
     std::unique_ptr<TMain_Form> StartForm();
     void Leave(QWidget *Field);
+    // The file's inode and modification time: a write replaces the file by a
+    // new one, so any write changes it. Empty when there is no file.
+    QString FileIdentity() const;
 
     std::unique_ptr<TTestHome> m_home;
     QString m_file;
@@ -196,6 +204,14 @@ void TestSettings::Leave(QWidget *Field)
     QCOMPARE(QApplication::focusWidget(), Field);
     QTest::keyClick(Field, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != Field);
+}
+
+QString TestSettings::FileIdentity() const
+{
+    struct stat Status {};
+    if (::stat(QFile::encodeName(m_file).constData(), &Status) != 0)
+        return QString();
+    return QStringLiteral("%1/%2.%3").arg(Status.st_ino).arg(Status.st_mtim.tv_sec).arg(Status.st_mtim.tv_nsec);
 }
 
 void TestSettings::startup_data()
@@ -645,6 +661,160 @@ void TestSettings::unchangedValuesAreNotWritten()
     QCOMPARE(FileContent(), Before);
     QCOMPARE(Identity(), Was);
 }
+
+void TestSettings::startWritesOnlyToStoreTheBoxOff_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("fileAfter"); // null: not written at all
+
+    const QByteArray Unwritten;
+    QTest::newRow("no file") << Missing << QByteArray("[Client]\nSavePass=0\n");
+    QTest::newRow("SavePass missing") << QByteArray("[Client]\nHost=files.lan\n")
+                                      << QByteArray("[Client]\nHost=files.lan\nSavePass=0\n");
+    QTest::newRow("SavePass=0") << QByteArray("[Client]\nSavePass=0\nPassword=pw\n") << Unwritten;
+    QTest::newRow("SavePass=00") << QByteArray("[Client]\nSavePass=00\nPassword=pw\n")
+                                 << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
+    QTest::newRow("SavePass=yes") << QByteArray("[Client]\nSavePass=yes\nPassword=pw\n")
+                                  << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
+    // The quotes are how the file is written, not part of the value.
+    QTest::newRow("SavePass=\"0\"") << QByteArray("[Client]\nSavePass=\"0\"\n") << Unwritten;
+    // Read as true, so the box stays as it was built; the fields missing from
+    // the file are not stored either.
+    QTest::newRow("SavePass=1") << QByteArray("[Client]\nSavePass=1\n") << Unwritten;
+    QTest::newRow("SavePass=2") << QByteArray("[Client]\nSavePass=2\nPassword=pw\n") << Unwritten;
+    QTest::newRow("SavePass=-1") << QByteArray("[Client]\nSavePass=-1\n") << Unwritten;
+}
+
+// A start writes only to store the box off: when the file holds no choice, or
+// one that reads as off but is not written "0".
+void TestSettings::startWritesOnlyToStoreTheBoxOff()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, fileAfter);
+    WriteFile(file);
+    const QString Was = FileIdentity();
+    {
+        TModalWatcher Watcher;
+        auto Form = StartForm();
+        Form->close();
+        QCOMPARE(Watcher.Texts(), QStringList());
+    }
+    if (fileAfter.isNull()) {
+        QCOMPARE(FileContent(), file);
+        QCOMPARE(FileIdentity(), Was);
+    } else {
+        QCOMPARE(FileContent(), fileAfter);
+    }
+}
+
+void TestSettings::passingThroughKeepsAnotherWritersValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("writer"); // "another window", "hand edit" or "hand removal"
+    QTest::addColumn<QString>("theirs"); // what the writer stores
+    QTest::addColumn<QString>("kept"); // what the file holds once this window's field was passed through
+
+    const struct
+    {
+        const char *Field;
+        const char *Key;
+        const char *Theirs;
+    } Fields[] = {{"Host_Edit", "Host", "other.lan"}, {"Port_Edit", "Port", "6000"}, {"Pass_Edit", "Password", "theirs"}};
+    for (const auto &Each : Fields) {
+        for (const char *Writer : {"another window", "hand edit"})
+            QTest::addRow("%s, %s", Each.Key, Writer) << Each.Field << Each.Key << Writer << Each.Theirs << Each.Theirs;
+    }
+    // A key missing from the file is stored from the field, as the window shows it.
+    QTest::newRow("Port, removed by hand") << "Port_Edit" << "Port" << "hand removal" << "" << "61107";
+    QTest::newRow("Password, removed by hand") << "Pass_Edit" << "Password" << "hand removal" << "" << "pw";
+}
+
+// Another window, or a hand edit, changes a value while this window shows the
+// old one: clicking into the field and out again changes nothing, so the file
+// keeps the other writer's value. What the user types in is still stored.
+void TestSettings::passingThroughKeepsAnotherWritersValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, key);
+    QFETCH(QString, writer);
+    QFETCH(QString, theirs);
+    QFETCH(QString, kept);
+    WriteFile("[Client]\nHost=files.lan\nPort=61107\nSavePass=1\nPassword=pw\n");
+    TModalWatcher Watcher;
+    auto Form = StartForm();
+    const TFormControls Ui(*Form);
+    auto *Field = Form->findChild<QLineEdit *>(field);
+    QVERIFY(Field);
+    QLineEdit *Elsewhere = Field == Ui.Host_Edit ? Ui.Port_Edit : Ui.Host_Edit;
+    const QString Shown = Field->text();
+
+    // Replaces or removes the key's line, byte for byte as a hand edit would.
+    auto EditByHand = [this, &key](const QString &Value) {
+        QByteArray Bytes;
+        for (const QByteArray &Line : FileContent().split('\n')) {
+            if (Line.startsWith(key.toLatin1() + '=')) {
+                if (!Value.isNull())
+                    Bytes += key.toLatin1() + '=' + Value.toUtf8() + '\n';
+            } else if (!Line.isEmpty()) {
+                Bytes += Line + '\n';
+            }
+        }
+        WriteFile(Bytes);
+    };
+    if (writer == QLatin1String("another window")) {
+        auto Other = StartForm();
+        auto *OtherField = Other->findChild<QLineEdit *>(field);
+        OtherField->setText(theirs);
+        Leave(OtherField);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    } else {
+        EditByHand(writer == QLatin1String("hand edit") ? theirs : QString());
+    }
+    const QByteArray Theirs = FileContent();
+
+    QTest::mouseClick(Field, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Field);
+    QTest::mouseClick(Elsewhere, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Elsewhere);
+    QCOMPARE(Field->text(), Shown);
+    QCOMPARE(TProfileFile(m_file).ReadString(Settings::Section, key, QString()), kept);
+    if (kept == theirs)
+        QCOMPARE(FileContent(), Theirs);
+
+    // A value typed in is stored, and is what the next pass compares with.
+    Field->setText(QStringLiteral("42"));
+    Leave(Field);
+    QCOMPARE(TProfileFile(m_file).ReadString(Settings::Section, key, QString()), QStringLiteral("42"));
+    EditByHand(QStringLiteral("43"));
+    Leave(Field);
+    Field->setFocus();
+    Form->close();
+    QCOMPARE(TProfileFile(m_file).ReadString(Settings::Section, key, QString()), QStringLiteral("43"));
+    QCOMPARE(Watcher.Texts(), QStringList());
+}
+
+// The box has no text to compare: each click is the user's choice, stored
+// whatever this window last read or stored, and left alone only when the
+// file already holds it.
+void TestSettings::savePassClickIsAlwaysTheUsersChange()
+{
+    WriteFile("[Client]\nSavePass=1\n");
+    auto Form = StartForm();
+    const TFormControls Ui(*Form);
+    QVERIFY(Ui.SavePass_CBox->isChecked());
+    WriteFile("[Client]\nSavePass=0\n");
+    const QString Was = FileIdentity();
+
+    QTest::mouseClick(Ui.SavePass_CBox, Qt::LeftButton);
+    QVERIFY(!Ui.SavePass_CBox->isChecked());
+    QCOMPARE(FileIdentity(), Was);
+    QTest::mouseClick(Ui.SavePass_CBox, Qt::LeftButton);
+    QVERIFY(Ui.SavePass_CBox->isChecked());
+    QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=1\n"));
+}
+
 
 void TestSettings::unusableFilesAreLeftAlone_data()
 {
