@@ -100,7 +100,8 @@ QString RuntimeFolder()
     // another channel each time. The program drops such a variable before Qt
     // starts (see StartApplication), so that Qt falls back to a folder of its
     // own; here it names no folder at all.
-    if (QDir::isRelativePath(qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/"))))
+    const QString Variable = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!Variable.isEmpty() && QDir::isRelativePath(Variable))
         return QString();
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -254,26 +255,26 @@ struct THeldMessage
     QByteArray Category;
     QString Text;
 };
+// Lives as long as the program: a thread Qt started may still be in the
+// handler when it is put back.
 struct TPlatformWatch
 {
     std::mutex Lock;
-    QtMessageHandler Previous = nullptr;
     QList<THeldMessage> Held;
     QString Problem;
-};
-TPlatformWatch *Watch = nullptr;
+} Watch;
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext &Context, const QString &Text)
 {
     if (Type == QtFatalMsg) {
         // A message handler that returns from a fatal message is followed by
         // an abort: the program ends here.
-        PrintError(Watch->Problem);
+        PrintError(Watch.Problem);
         std::_Exit(ExitFailed);
     }
-    const std::lock_guard<std::mutex> Guard(Watch->Lock);
-    Watch->Held.append({Type, QByteArray(Context.file), Context.line, QByteArray(Context.function),
-                        QByteArray(Context.category), Text});
+    const std::lock_guard<std::mutex> Guard(Watch.Lock);
+    Watch.Held.append({Type, QByteArray(Context.file), Context.line, QByteArray(Context.function),
+                       QByteArray(Context.category), Text});
 }
 
 // The launch's activation token, so that the window a URL is handed to may
@@ -364,21 +365,24 @@ int AnswerWithoutWindow(const TCommandLine &Line)
 std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TCommandLine &Line)
 {
     // Still the only thread: the environment may change.
-    if (QDir::isRelativePath(qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/"))))
+    const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!Runtime.isEmpty() && QDir::isRelativePath(Runtime))
         qunsetenv("XDG_RUNTIME_DIR");
-    TPlatformWatch Watching;
-    Watching.Problem = PlatformProblem(Line);
-    Watch = &Watching;
-    Watching.Previous = qInstallMessageHandler(HoldMessage);
+    Watch.Problem = PlatformProblem(Line);
+    const QtMessageHandler Previous = qInstallMessageHandler(HoldMessage);
     auto Application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(Watching.Previous);
-    Watch = nullptr;
-    for (const THeldMessage &Message : std::as_const(Watching.Held)) {
+    qInstallMessageHandler(Previous);
+    QList<THeldMessage> Held;
+    {
+        const std::lock_guard<std::mutex> Guard(Watch.Lock);
+        Held = std::exchange(Watch.Held, {});
+    }
+    for (const THeldMessage &Message : std::as_const(Held)) {
         const QMessageLogContext Context(Message.File.isNull() ? nullptr : Message.File.constData(), Message.Line,
                                          Message.Function.isNull() ? nullptr : Message.Function.constData(),
                                          Message.Category.isNull() ? nullptr : Message.Category.constData());
-        if (Watching.Previous)
-            Watching.Previous(Message.Type, Context, Message.Text);
+        if (Previous)
+            Previous(Message.Type, Context, Message.Text);
     }
     return Application;
 }
