@@ -1,6 +1,9 @@
 #include "SingleInstance.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -8,15 +11,21 @@
 #include <QTimer>
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace {
 
 // A handover: this line, the activation token on a line of its own, the URL's
 // length in bytes on another, then the URL in UTF-8. The length lets a URL
 // hold any character, line breaks included, and the window take it whole.
-const QByteArray Magic = "remote-varnello-client handover 1\n";
+// Version 1, from before "taken", is the same but for its number.
+const QByteArray Magic = "remote-varnello-client handover 2\n";
+const QByteArray MagicVersion1 = "remote-varnello-client handover 1\n";
 const QByteArray Acknowledgement = "ok\n";
+const QByteArray Taken = "taken\n";
 
 enum class TOffer { NoWindow, Acknowledged, NoAnswer };
 
@@ -36,10 +45,16 @@ QByteArray Message(const QString &Url, const QByteArray &ActivationToken)
 
 // Parses a handover; Complete stays false while more bytes may come, and the
 // result is false for anything malformed.
-bool Parse(const QByteArray &Data, bool &Complete, QString &Url, QByteArray &Token)
+bool Parse(const QByteArray &Data, bool &Complete, int &Version, QString &Url, QByteArray &Token)
 {
     Complete = false;
-    if (!Magic.startsWith(Data.left(Magic.size())))
+    static_assert(sizeof "remote-varnello-client handover 1\n" == sizeof "remote-varnello-client handover 2\n");
+    const QByteArray Head = Data.left(Magic.size());
+    if (Magic.startsWith(Head))
+        Version = 2;
+    else if (MagicVersion1.startsWith(Head))
+        Version = 1;
+    else
         return false;
     const qsizetype TokenEnd = Data.indexOf('\n', Magic.size());
     const qsizetype LengthEnd = TokenEnd < 0 ? -1 : Data.indexOf('\n', TokenEnd + 1);
@@ -73,23 +88,50 @@ bool SameUser(QLocalSocket &Socket)
         && Peer.uid == ::geteuid();
 }
 
+// Whether Path fits a socket address, its terminating zero included.
+bool FitsSocketAddress(const QString &Path)
+{
+    return size_t(QFile::encodeName(Path).size()) < sizeof(sockaddr_un::sun_path);
+}
+
+QString RuntimeFolder()
+{
+    // A relative folder would be made under wherever the launch was started,
+    // another channel each time. The program drops such a variable before Qt
+    // starts (see StartApplication), so that Qt falls back to a folder of its
+    // own; here it names no folder at all.
+    const QString Variable = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!Variable.isEmpty() && QDir::isRelativePath(Variable))
+        return QString();
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
 TOffer Offer(const QString &Path, const QString &Url, const QByteArray &ActivationToken, QString &Error)
 {
     QLocalSocket Socket;
     QEventLoop Loop;
     QTimer Timer;
     Timer.setSingleShot(true);
-    bool Answered = false;
+    bool Confirmed = false;
     bool Refused = false;
     QObject::connect(&Timer, &QTimer::timeout, &Loop, &QEventLoop::quit);
     QObject::connect(&Socket, &QLocalSocket::connected, &Loop,
                      [&] { Socket.write(Message(Url, ActivationToken)); });
     QObject::connect(&Socket, &QLocalSocket::readyRead, &Loop, [&] {
-        if (Socket.bytesAvailable() >= Acknowledgement.size()) {
-            Answered = Socket.read(Acknowledgement.size()) == Acknowledgement;
+        if (Confirmed || Socket.bytesAvailable() < Acknowledgement.size())
+            return;
+        if (Socket.read(Acknowledgement.size()) != Acknowledgement) {
             Loop.quit();
+            return;
         }
+        Socket.write(Taken);
+        Socket.flush();
+        Confirmed = true;
+        // The window closes once it has read "taken"; until then, or for the
+        // answer time at most, the launch stays.
+        Timer.start(TSingleInstance::AnswerTimeOutMs);
     });
+    QObject::connect(&Socket, &QLocalSocket::disconnected, &Loop, &QEventLoop::quit);
     QObject::connect(&Socket, &QLocalSocket::errorOccurred, &Loop, [&](QLocalSocket::LocalSocketError Reason) {
         // Nobody listening there: the socket, if any, was left by a window that
         // has gone.
@@ -99,13 +141,14 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
         Loop.quit();
     });
     Socket.connectToServer(Path);
-    if (!Refused && !Answered) {
+    if (!Refused && Socket.state() != QLocalSocket::UnconnectedState) {
         Timer.start(TSingleInstance::AnswerTimeOutMs);
         Loop.exec();
     }
     if (Refused)
         return TOffer::NoWindow;
-    if (Answered)
+    // "taken" went out whole: the window has it, or had it as it closed.
+    if (Confirmed && Socket.bytesToWrite() == 0)
         return TOffer::Acknowledged;
     Error = QStringLiteral("The window already open did not answer within a second (%1).").arg(Path);
     return TOffer::NoAnswer;
@@ -122,10 +165,18 @@ TSingleInstance::~TSingleInstance() = default;
 
 QString TSingleInstance::SocketPath()
 {
-    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString Folder = RuntimeFolder();
     if (Folder.isEmpty())
         return QString();
     QString Display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (QDir::isAbsolutePath(Display)) {
+        // A Wayland client looks for "wayland-0" in XDG_RUNTIME_DIR: the same
+        // socket named by its whole path is the same display.
+        const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        const QFileInfo Socket(QDir::cleanPath(Display));
+        if (QDir::isAbsolutePath(Runtime) && Socket.absolutePath() == QDir::cleanPath(Runtime))
+            Display = Socket.fileName();
+    }
     if (Display.isEmpty()) {
         Display = qEnvironmentVariable("DISPLAY");
         // ":0", ":0.0" and "unix:0" name the same X display: one window for all.
@@ -154,15 +205,26 @@ bool TSingleInstance::HandOver(const QString &Path, const QString &Url, const QB
 TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArray &ActivationToken, QString &Error)
 {
     const QString Path = SocketPath();
-    if (Path.isEmpty())
+    if (Path.isEmpty()) {
+        Error = QStringLiteral("no runtime folder of this user's own was found (XDG_RUNTIME_DIR).");
         return TRole::Standalone;
+    }
+    // Too long a path would be cut short, or refused, by the socket calls.
+    if (!FitsSocketAddress(Path)) {
+        Error = QStringLiteral("the socket path %1 is longer than the %2 bytes a socket address holds.")
+                    .arg(Path)
+                    .arg(sizeof(sockaddr_un::sun_path) - 1);
+        return TRole::Standalone;
+    }
 
     // Looking for a window, clearing a socket it left behind and listening
     // are one step: two launches at the same moment must not both listen.
     QLockFile Lock(Path + QStringLiteral(".lock"));
     Lock.setStaleLockTime(5000);
-    if (!Lock.tryLock(3 * AnswerTimeOutMs))
+    if (!Lock.tryLock(3 * AnswerTimeOutMs)) {
+        Error = QStringLiteral("the lock %1 could not be taken.").arg(Lock.fileName());
         return TRole::Standalone;
+    }
 
     switch (Offer(Path, Url, ActivationToken, Error)) {
     case TOffer::Acknowledged:
@@ -178,11 +240,22 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
     auto Server = std::make_unique<QLocalServer>();
     Server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(Server.get(), &QLocalServer::newConnection, this, &TSingleInstance::Accept);
-    if (!Server->listen(Path))
+    if (!Server->listen(Path)) {
+        Error = QStringLiteral("cannot listen on %1: %2").arg(Path, Server->errorString());
         return TRole::Standalone;
+    }
     m_server = std::move(Server);
     return TRole::Primary;
 }
+
+// One connection's handover as the window reads it.
+struct TSingleInstance::THandover
+{
+    bool Answered = false; // "ok" went out; "taken" is awaited
+    bool Done = false;     // acted on or dropped: nothing more is read
+    QString Url;
+    QByteArray Token;
+};
 
 void TSingleInstance::Accept()
 {
@@ -193,44 +266,80 @@ void TSingleInstance::Accept()
             Socket->deleteLater();
             continue;
         }
-        // A handover takes a moment; a peer that sends nothing is dropped.
+        auto Handover = std::make_shared<THandover>();
+        // A handover takes a moment, and so does "taken" after "ok": a peer
+        // that is silent longer is dropped, and so is its URL.
         auto *Timer = new QTimer(Socket);
         Timer->setSingleShot(true);
-        connect(Timer, &QTimer::timeout, Socket, [Socket] {
+        connect(Timer, &QTimer::timeout, Socket, [Socket, Handover] {
+            Handover->Done = true;
             Socket->abort();
             Socket->deleteLater();
         });
         Timer->start(AnswerTimeOutMs);
-        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] { ReadFrom(Socket); });
-        ReadFrom(Socket);
+        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket, Timer, Handover] { ReadFrom(*Socket, *Timer, *Handover); });
+        ReadFrom(*Socket, *Timer, *Handover);
     }
 }
 
-void TSingleInstance::ReadFrom(QLocalSocket *Socket)
+void TSingleInstance::ReadFrom(QLocalSocket &Socket, QTimer &Timer, THandover &Handover)
 {
-    if (Socket->state() != QLocalSocket::ConnectedState)
+    if (Handover.Done)
         return;
-    const QByteArray Data = Socket->peek(MaxMessageSize + 1024);
-    bool Complete = false;
-    QString Url;
-    QByteArray Token;
-    if (!Parse(Data, Complete, Url, Token)) {
-        Socket->abort();
-        Socket->deleteLater();
+    const auto Drop = [&] {
+        Handover.Done = true;
+        Socket.abort();
+        Socket.deleteLater();
+    };
+    if (!Handover.Answered) {
+        // A peer that closed before its answer gave up: nothing it sent counts.
+        if (Socket.state() != QLocalSocket::ConnectedState)
+            return;
+        const QByteArray Data = Socket.peek(MaxMessageSize + 1024);
+        bool Complete = false;
+        int Version = 0;
+        if (!Parse(Data, Complete, Version, Handover.Url, Handover.Token)) {
+            Drop();
+            return;
+        }
+        if (!Complete)
+            return;
+        Socket.readAll();
+        Handover.Answered = true;
+        // Answered before the window acts on it: that may show a box, and the
+        // launch that handed the URL over should not wait for the user.
+        Socket.write(Acknowledgement);
+        Socket.flush();
+        if (Version == 1) {
+            Handover.Done = true;
+            Socket.disconnectFromServer();
+            Act(Handover.Url, Handover.Token);
+            return;
+        }
+        Timer.start(AnswerTimeOutMs);
+    }
+    const QByteArray Answer = Socket.peek(Taken.size());
+    if (!Taken.startsWith(Answer)) {
+        Drop();
         return;
     }
-    if (!Complete)
+    if (Answer.size() < Taken.size())
         return;
-    Socket->readAll();
-    // Acknowledged before the window acts on it: that may show a box, and the
-    // launch that handed the URL over should not wait for the user.
-    Socket->write(Acknowledgement);
-    Socket->flush();
-    Socket->disconnectFromServer();
+    Socket.read(Taken.size());
+    Handover.Done = true;
+    Timer.stop();
+    // Closed first: the launch exits as soon as it sees that, not after
+    // whatever the window does with the URL.
+    Socket.disconnectFromServer();
+    Act(Handover.Url, Handover.Token);
+}
+
+void TSingleInstance::Act(const QString &Url, const QByteArray &ActivationToken)
+{
     if (m_delivering)
-        Q_EMIT UrlReceived(Url, Token);
+        Q_EMIT UrlReceived(Url, ActivationToken);
     else
-        m_held.append({Url, Token});
+        m_held.append({Url, ActivationToken});
 }
 
 void TSingleInstance::Deliver()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -15,16 +18,52 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
-// Answers --help and --version, which must work without a display, before the
-// application object exists. True when one of them was given; ExitCode is then
-// what the program returns.
-bool AnswerWithoutDisplay(int argc, char *argv[], int &ExitCode);
+// The command line as the program reads it before the application object
+// exists, so that help, version and usage errors need no display.
+struct TCommandLine
+{
+    enum class TAction {
+        Run,     // open the window, or hand Url to the one already open
+        Help,    // print the help and exit 0
+        Version, // print the version and exit 0
+        Usage,   // print Problem and the help, and exit 2
+    };
+    TAction Action = TAction::Run;
+    QString Url;     // empty when none was given
+    QString Problem; // what is wrong with the command line
+    // The platform Qt is asked for, by -platform or QT_QPA_PLATFORM; empty when
+    // neither names one and Qt picks its own.
+    QString Platform;
+    bool PlatformNamed = false;
+    QString XDisplay; // the value of Qt's -display, when given
+};
 
-// The whole program after the application object exists: reads the command
-// line (Qt's own options are already taken out of it), hands the URL to a
+// The arguments Qt's own options leave, the program's name first. Qt 6.4 takes
+// its options out of the command line as its parts start (the core, the
+// platform, the X11 plugin, the GUI, the widgets), each part in one pass over
+// what the parts before it left: some options take the next argument whatever
+// it is, some only when another argument follows, some are Qt's only on X11.
+QStringList WithoutQtOptions(const QStringList &Arguments);
+
+// Reads the command line, the program's name first.
+TCommandLine ReadCommandLine(const QStringList &Arguments);
+
+// Prints what a command line that opens no window asks for (help, version, a
+// usage error) and returns the exit code.
+int AnswerWithoutWindow(const TCommandLine &Line);
+
+// Creates the application object. Should Qt be unable to open its platform (no
+// display, a display that cannot be reached, a platform that does not exist),
+// the program ends here with one line on standard error naming what is missing
+// and exit code 1, rather than Qt's abort. A relative XDG_RUNTIME_DIR is
+// dropped first, as the base-directory rules ask, so that Qt falls back to a
+// runtime folder of its own instead of making one under the current folder.
+std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TCommandLine &Line);
+
+// The whole program after the application object exists: hands the URL to a
 // window already open for this user and display, or opens the window with the
 // URL in its field. Returns the exit code.
-int RunProgram(QApplication &Application);
+int RunProgram(QApplication &Application, const TCommandLine &Line);
 
 // Titles the application, creates the main window, shows it and runs the event
 // loop until it closes. Returns the program's exit code: 0 after a normal close,

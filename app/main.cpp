@@ -6,9 +6,12 @@
 int main(int argc, char *argv[])
 {
     IgnoreFileSizeSignal();
-    int ExitCode = 0;
-    if (AnswerWithoutDisplay(argc, argv, ExitCode))
-        return ExitCode;
-    QApplication Application(argc, argv);
-    return RunProgram(Application);
+    QStringList Arguments;
+    for (int Index = 0; Index < argc; ++Index)
+        Arguments << QString::fromLocal8Bit(argv[Index]);
+    const TCommandLine Line = ReadCommandLine(Arguments);
+    if (Line.Action != TCommandLine::TAction::Run)
+        return AnswerWithoutWindow(Line);
+    const std::unique_ptr<QApplication> Application = StartApplication(argc, argv, Line);
+    return RunProgram(*Application, Line);
 }

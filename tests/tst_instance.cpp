@@ -9,8 +9,11 @@
 #include "TestHome.h"
 #include "UMain_Form.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -43,10 +46,64 @@ struct TRun
     QByteArray Err;
 };
 
-// A handover as a later launch writes it.
-QByteArray Handover(const QByteArray &Url, const QByteArray &Token = QByteArray())
+// A handover as a later launch writes it; version 1 is what launches before
+// the three-step handover wrote.
+QByteArray Handover(const QByteArray &Url, const QByteArray &Token = QByteArray(), int Version = 2)
 {
-    return "remote-varnello-client handover 1\n" + Token + '\n' + QByteArray::number(Url.size()) + '\n' + Url;
+    return "remote-varnello-client handover " + QByteArray::number(Version) + '\n' + Token + '\n'
+        + QByteArray::number(Url.size()) + '\n' + Url;
+}
+
+// Exit code the start-up rows expect of a launch that opens its window.
+constexpr int Runs = -1;
+
+// Waits (bounded) until Path exists, woken by changes to its folder.
+bool WaitForFile(const QString &Path, int LimitMs = 10000)
+{
+    QFileSystemWatcher Watcher({QFileInfo(Path).absolutePath()});
+    QSignalSpy Changed(&Watcher, &QFileSystemWatcher::directoryChanged);
+    QElapsedTimer Clock;
+    Clock.start();
+    while (!QFile::exists(Path) && Clock.elapsed() < LimitMs)
+        Changed.wait(int(qMax<qint64>(1, LimitMs - Clock.elapsed())));
+    return QFile::exists(Path);
+}
+
+// Reads from Socket until it holds Count bytes, the peer closes or Limit ms pass.
+QByteArray ReadAtLeast(QLocalSocket &Socket, int Count, int LimitMs = 3000)
+{
+    QSignalSpy Arrived(&Socket, &QLocalSocket::readyRead);
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Socket.bytesAvailable() < Count && Socket.state() == QLocalSocket::ConnectedState && Clock.elapsed() < LimitMs)
+        Arrived.wait(int(qMax<qint64>(1, LimitMs - Clock.elapsed())));
+    return Socket.readAll();
+}
+
+// The socket a launch without a display uses.
+QString SocketPathWithoutDisplay()
+{
+    const QByteArray OldDisplay = qgetenv("DISPLAY");
+    const QByteArray OldWayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    const QString Path = TSingleInstance::SocketPath();
+    if (!OldDisplay.isEmpty())
+        qputenv("DISPLAY", OldDisplay);
+    if (!OldWayland.isEmpty())
+        qputenv("WAYLAND_DISPLAY", OldWayland);
+    return Path;
+}
+
+// A display number no X server on this machine answers to.
+QString DisplayWithoutServer()
+{
+    for (int Number = 99; Number < 400; ++Number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Number))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(Number)))
+            return QStringLiteral(":%1").arg(Number);
+    }
+    return QString();
 }
 
 } // namespace
@@ -63,6 +120,9 @@ private Q_SLOTS:
     void printingOptionsNeedNoDisplay();
     void badCommandLinesExitWithTwo_data();
     void badCommandLinesExitWithTwo();
+    void startWithoutADisplay_data();
+    void startWithoutADisplay();
+    void qtOptionsBeforeTheUrl();
     void bundledPrintingOptions();
     void urlFillsTheFieldAsOneUndoableEdit_data();
     void urlFillsTheFieldAsOneUndoableEdit();
@@ -79,11 +139,21 @@ private Q_SLOTS:
     void malformedHandoversAreDropped();
     void otherUsersAreRefused();
     void displaySpellingsShareOneWindow();
+    void handoverIsActedOnOnceTaken_data();
+    void handoverIsActedOnOnceTaken();
+    void olderLaunchIsActedOnAtOnce();
+    void launchThatGaveUpIsNotActedOn();
+    void launchConfirmsBeforeItExits_data();
+    void launchConfirmsBeforeItExits();
+    void relativeRuntimeFolderIsIgnored();
+    void noChannelIsSaidOnce_data();
+    void noChannelIsSaidOnce();
 
 private:
     QProcessEnvironment Environment() const;
-    QProcess *Launch(const QStringList &Arguments, const QProcessEnvironment &Env);
-    TRun Run(const QStringList &Arguments, const QProcessEnvironment &Env);
+    QProcessEnvironment WithoutDisplay() const;
+    QProcess *Launch(const QStringList &Arguments, const QProcessEnvironment &Env, const QString &Folder = QString());
+    TRun Run(const QStringList &Arguments, const QProcessEnvironment &Env, const QString &Folder = QString());
 
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<QTemporaryDir> m_runtime;
@@ -119,18 +189,29 @@ QProcessEnvironment TestInstance::Environment() const
     return Env;
 }
 
-QProcess *TestInstance::Launch(const QStringList &Arguments, const QProcessEnvironment &Env)
+// No display of any kind, and no platform named.
+QProcessEnvironment TestInstance::WithoutDisplay() const
+{
+    QProcessEnvironment Env = Environment();
+    for (const char *Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        Env.remove(QString::fromLatin1(Name));
+    return Env;
+}
+
+QProcess *TestInstance::Launch(const QStringList &Arguments, const QProcessEnvironment &Env, const QString &Folder)
 {
     auto *Process = new QProcess(this);
     Process->setProcessEnvironment(Env);
+    if (!Folder.isEmpty())
+        Process->setWorkingDirectory(Folder);
     Process->start(Program, Arguments);
     return Process;
 }
 
 // Runs the program to its end while this process keeps serving its events.
-TRun TestInstance::Run(const QStringList &Arguments, const QProcessEnvironment &Env)
+TRun TestInstance::Run(const QStringList &Arguments, const QProcessEnvironment &Env, const QString &Folder)
 {
-    QProcess *Process = Launch(Arguments, Env);
+    QProcess *Process = Launch(Arguments, Env, Folder);
     QSignalSpy Finished(Process, &QProcess::finished);
     TRun Result;
     if (Finished.wait(15000)) {
@@ -149,15 +230,21 @@ void TestInstance::printingOptionsNeedNoDisplay_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QByteArray>("output");
-    QTest::newRow("--help") << "--help" << QByteArray("Usage: remote-varnello-client [options] [URL]\n");
-    QTest::newRow("-h") << "-h" << QByteArray("Usage: remote-varnello-client [options] [URL]\n");
-    QTest::newRow("--version") << "--version" << QByteArray("remote-varnello-client " VARNELLO_VERSION "\n");
+    QTest::addColumn<QByteArray>("mentions");
+    const QByteArray Usage("Usage: remote-varnello-client [options] [URL]\n");
+    // The help names every spelling the program takes.
+    const QByteArray HelpOption("-?, -h, --help");
+    QTest::newRow("--help") << "--help" << Usage << HelpOption;
+    QTest::newRow("-h") << "-h" << Usage << HelpOption;
+    QTest::newRow("-?") << "-?" << Usage << HelpOption;
+    QTest::newRow("--version") << "--version" << QByteArray("remote-varnello-client " VARNELLO_VERSION "\n") << QByteArray();
 }
 
 void TestInstance::printingOptionsNeedNoDisplay()
 {
     QFETCH(QString, option);
     QFETCH(QByteArray, output);
+    QFETCH(QByteArray, mentions);
     // A display that does not exist: connecting to it would end the program.
     QProcessEnvironment Env = Environment();
     Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -166,6 +253,7 @@ void TestInstance::printingOptionsNeedNoDisplay()
     const TRun Result = Run({option}, Env);
     QCOMPARE(Result.ExitCode, 0);
     QVERIFY2(Result.Out.startsWith(output), Result.Out.constData());
+    QVERIFY2(Result.Out.contains(mentions), Result.Out.constData());
     QCOMPARE(Result.Err, QByteArray());
 }
 
@@ -192,6 +280,91 @@ void TestInstance::badCommandLinesExitWithTwo()
     QVERIFY(Result.Err.contains("Usage: remote-varnello-client"));
     // Nothing was left listening.
     QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
+}
+
+void TestInstance::startWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");  // DISPLAY, when set
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, when set
+    QTest::addColumn<int>("exitCode");     // Runs: the window opens
+    QTest::addColumn<QByteArray>("problem");
+    const QStringList Bogus{QStringLiteral("--bogus")};
+    const QStringList OffscreenBogus{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
+    const QStringList OffscreenUrl{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("http://x/")};
+    QTest::newRow("unknown option") << Bogus << "" << "" << 2 << QByteArray("Unknown option 'bogus'.");
+    QTest::newRow("Qt option, then an unknown one") << OffscreenBogus << "" << "" << 2 << QByteArray("Unknown option 'bogus'.");
+    QTest::newRow("two URLs") << QStringList{QStringLiteral("http://a/"), QStringLiteral("http://b/")} << "" << ""
+                              << 2 << QByteArray("Only one URL is taken.");
+    QTest::newRow("platform from the environment") << QStringList() << "" << "offscreen" << Runs << QByteArray();
+    QTest::newRow("platform on the command line, then a URL") << OffscreenUrl << "" << "" << Runs << QByteArray();
+    QTest::newRow("no display") << QStringList() << "" << "" << 1
+                                << QByteArray("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    QTest::newRow("a URL, no display") << QStringList{QStringLiteral("http://x/")} << "" << "" << 1
+                                       << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const QString Absent = DisplayWithoutServer();
+    QTest::newRow("a display with no server")
+        << QStringList() << Absent << "" << 1 << QStringLiteral("the display %1 cannot be reached.").arg(Absent).toUtf8();
+    QTest::newRow("xcb named, no DISPLAY") << QStringList() << "" << "xcb" << 1
+                                           << QByteArray("no display to open the window on: DISPLAY is not set.");
+    QTest::newRow("a platform that does not exist") << QStringList{QStringLiteral("-platform"), QStringLiteral("nowhere")}
+                                                    << "" << "" << 1 << QByteArray("the platform \"nowhere\" cannot be started.");
+}
+
+// Without a display the program ends as any command-line program does: a usage
+// error with 2, a window it cannot open with one line and 1; never an abort.
+void TestInstance::startWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, problem);
+    QProcessEnvironment Env = WithoutDisplay();
+    if (!display.isEmpty())
+        Env.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty())
+        Env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+
+    if (exitCode == Runs) {
+        QProcess *Window = Launch(arguments, Env);
+        auto End = qScopeGuard([Window] {
+            Window->kill();
+            Window->waitForFinished(5000);
+            delete Window;
+        });
+        QVERIFY2(WaitForFile(SocketPathWithoutDisplay()), Window->readAllStandardError().constData());
+        QCOMPARE(Window->state(), QProcess::Running);
+        Window->terminate();
+        QVERIFY(Window->waitForFinished(5000));
+        return;
+    }
+    const TRun Result = Run(arguments, Env);
+    QVERIFY2(Result.ExitCode == exitCode, Result.Err.constData());
+    QVERIFY2(Result.Err.contains(problem), Result.Err.constData());
+    if (exitCode == 1) {
+        QCOMPARE(Result.Err.count('\n'), 1);
+        QVERIFY(Result.Err.startsWith("remote-varnello-client: ") && Result.Err.endsWith('\n'));
+    }
+    QCOMPARE(Result.Out, QByteArray());
+}
+
+// Qt's own options and their values are not the URL, whatever their number.
+void TestInstance::qtOptionsBeforeTheUrl()
+{
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+    QProcessEnvironment Env = Environment();
+    Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const TRun Second = Run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                             QStringLiteral("fusion"), QStringLiteral("-reverse"), QStringLiteral("http://handed/")},
+                            Env);
+    QCOMPARE(Second.ExitCode, 0);
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://handed/"));
 }
 
 // "-hv" is not answered before the application object exists, only after.
@@ -344,6 +517,9 @@ void TestInstance::handoverDuringASendIsKept()
     QTimer::singleShot(100, this, [&] { Second = Launch({QStringLiteral("http://second/")}, Environment()); });
     Controls.SendURL_But->click(); // returns once the send has ended
     QCOMPARE(Controls.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
+    // The reply reached the window before the service's thread recorded the
+    // request: wait for it to finish, as the other tests do.
+    QVERIFY(Service.WaitForFinished(1));
     QVERIFY(Service.Requests().size() == 1 && Service.Requests().front().endsWith("http://first/"));
     QCOMPARE(Controls.URL_Edit->text(), QStringLiteral("http://second/"));
     QVERIFY(Second);
@@ -435,10 +611,13 @@ void TestInstance::malformedHandoversAreDropped_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("another program's greeting") << QByteArray("GET / HTTP/1.0\r\n\r\n");
     QTest::newRow("length beyond the limit") << QByteArray("remote-varnello-client handover 1\n\n99999999\nx");
+    QTest::newRow("a version not known") << Handover("http://a/", QByteArray(), 3);
+    QTest::newRow("version 2 cut short") << Handover("http://a/").chopped(1);
+    QTest::newRow("version 2, more than announced") << Handover("http://a/") + "taken\n";
     QTest::newRow("not a number") << QByteArray("remote-varnello-client handover 1\n\n1x\nx");
-    QTest::newRow("more than announced") << Handover("http://a/") + "junk";
-    QTest::newRow("invalid UTF-8") << Handover("http://\xff\xfe/");
-    QTest::newRow("cut short, then silence") << Handover("http://a/").chopped(2);
+    QTest::newRow("more than announced") << Handover("http://a/", QByteArray(), 1) + "junk";
+    QTest::newRow("invalid UTF-8") << Handover("http://\xff\xfe/", QByteArray(), 1);
+    QTest::newRow("cut short, then silence") << Handover("http://a/", QByteArray(), 1).chopped(2);
     QTest::newRow("a header that never ends") << QByteArray("remote-varnello-client handover 1\n") + QByteArray(4096, 't');
 }
 
@@ -486,7 +665,7 @@ void TestInstance::otherUsersAreRefused()
     QFile::setPermissions(m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                  | QFileDevice::ExeOther | QFileDevice::ReadOther);
     ::chmod(Path.constData(), 0777);
-    const QByteArray Message = Handover("http://from/another/user");
+    const QByteArray Message = Handover("http://from/another/user", QByteArray(), 1);
 
     const pid_t Child = ::fork();
     if (Child == 0) {
@@ -531,12 +710,263 @@ void TestInstance::displaySpellingsShareOneWindow()
     const QStringList Same = {PathFor(":93.0"), PathFor("unix:93"), PathFor("unix:93.1")};
     const QString Other = PathFor("localhost:93.0");
     const QString OtherNumber = PathFor(":94");
+    // A Wayland socket is named relative to the runtime folder or by its whole path.
+    auto WaylandPathFor = [](const QString &Name) {
+        qputenv("WAYLAND_DISPLAY", QFile::encodeName(Name));
+        return TSingleInstance::SocketPath();
+    };
+    const QString Runtime = m_runtime->path();
+    const QString Wayland = WaylandPathFor(QStringLiteral("wayland-7"));
+    const QStringList SameWayland = {WaylandPathFor(Runtime + QStringLiteral("/wayland-7")),
+                                     WaylandPathFor(Runtime + QStringLiteral("//./wayland-7"))};
+    const QString OtherWayland = WaylandPathFor(QStringLiteral("/elsewhere/wayland-7"));
     qputenv("DISPLAY", OldDisplay);
     if (!OldWayland.isEmpty())
         qputenv("WAYLAND_DISPLAY", OldWayland);
+    else
+        qunsetenv("WAYLAND_DISPLAY");
     QCOMPARE(Same, QStringList({Plain, Plain, Plain}));
     QVERIFY(Other != Plain);
     QVERIFY(OtherNumber != Plain);
+    QCOMPARE(SameWayland, QStringList({Wayland, Wayland}));
+    QVERIFY(OtherWayland != Wayland);
+}
+
+void TestInstance::handoverIsActedOnOnceTaken_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // what the launch sends after "ok"
+    QTest::addColumn<bool>("closes");       // and whether it then closes
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("taken") << QByteArray("taken\n") << false << true;
+    QTest::newRow("taken, then closed") << QByteArray("taken\n") << true << true;
+    QTest::newRow("taken, in two writes") << QByteArray("tak") << false << true;
+    QTest::newRow("nothing") << QByteArray() << false << false;
+    QTest::newRow("closed without a word") << QByteArray() << true << false;
+    QTest::newRow("another word") << QByteArray("takes\n") << false << false;
+}
+
+// The window answers "ok" to a handover and acts on it only once the launch
+// says "taken"; anything else, or nothing within the answer time, drops it.
+void TestInstance::handoverIsActedOnOnceTaken()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, taken);
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+
+    QLocalSocket Peer;
+    Peer.connectToServer(TSingleInstance::SocketPath());
+    QVERIFY(Peer.waitForConnected(2000));
+    QSignalSpy Closed(&Peer, &QLocalSocket::disconnected);
+    Peer.write(Handover("http://handed/", "token-1"));
+    QCOMPARE(ReadAtLeast(Peer, 3), QByteArray("ok\n"));
+    QCOMPARE(Received.size(), 0);
+
+    Peer.write(answer);
+    if (answer == "tak") {
+        // What a local socket writes is readable at once: the window reads
+        // the first part on its own.
+        Peer.flush();
+        QCoreApplication::processEvents();
+        Peer.write("en\n");
+    }
+    Peer.flush();
+    if (closes)
+        Peer.disconnectFromServer();
+    if (taken) {
+        QVERIFY(Received.size() == 1 || Received.wait(3000));
+        QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://handed/"));
+        QCOMPARE(Received.at(0).at(1).toByteArray(), QByteArray("token-1"));
+        return;
+    }
+    // The window closes a handover it dropped, at the latest after the answer time.
+    if (!closes)
+        QVERIFY(Closed.size() == 1 || Closed.wait(3 * TSingleInstance::AnswerTimeOutMs));
+    // A later handover still gets through, and only it arrives.
+    QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error), qPrintable(Error));
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://next/"));
+}
+
+// A launch from before the three-step handover (the program was upgraded
+// while it ran) still hands its URL over, acted on as soon as it is read.
+void TestInstance::olderLaunchIsActedOnAtOnce()
+{
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+    QLocalSocket Peer;
+    Peer.connectToServer(TSingleInstance::SocketPath());
+    QVERIFY(Peer.waitForConnected(2000));
+    Peer.write(Handover("http://older/", "t", 1));
+    QCOMPARE(ReadAtLeast(Peer, 3), QByteArray("ok\n"));
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://older/"));
+}
+
+// A launch that gave up on a window which did not answer in time (stopped,
+// or busy) has reported failure: the window must not take its URL later.
+void TestInstance::launchThatGaveUpIsNotActedOn()
+{
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+
+    // The window is stopped: this process runs no events until the launch has
+    // ended. Its connection and its message wait in the socket meanwhile.
+    QProcess Late;
+    Late.setProcessEnvironment(Environment());
+    Late.start(Program, {QStringLiteral("http://gave-up/")});
+    QVERIFY(Late.waitForFinished(20000));
+    QCOMPARE(Late.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Late.exitCode(), 1);
+    QVERIFY(Late.readAllStandardError().contains("did not answer within a second"));
+
+    // The window runs again: the next launch gets through, and only its URL arrives.
+    QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error), qPrintable(Error));
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://next/"));
+}
+
+void TestInstance::launchConfirmsBeforeItExits_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // the window's answer to the handover
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("ok") << QByteArray("ok\n") << 0 << true;
+    QTest::newRow("anything else") << QByteArray("no\n") << 1 << false;
+}
+
+// The launch's side: it sends a version 2 handover, answers the window's "ok"
+// with "taken", and only then exits 0.
+void TestInstance::launchConfirmsBeforeItExits()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, exitCode);
+    QFETCH(bool, taken);
+    QLocalServer Window;
+    QVERIFY(Window.listen(TSingleInstance::SocketPath()));
+    QByteArray Got;
+    bool Answered = false;
+    connect(&Window, &QLocalServer::newConnection, this, [&] {
+        QLocalSocket *Peer = Window.nextPendingConnection();
+        connect(Peer, &QLocalSocket::readyRead, this, [&, Peer] {
+            Got += Peer->readAll();
+            if (!Answered && Got.endsWith("\nhttp://x/")) {
+                Answered = true;
+                Peer->write(answer);
+            }
+            if (Got.endsWith("taken\n"))
+                Peer->disconnectFromServer();
+        });
+    });
+    const TRun Second = Run({QStringLiteral("http://x/")}, Environment());
+    QVERIFY2(Second.ExitCode == exitCode, Second.Err.constData());
+    QVERIFY2(Got.startsWith("remote-varnello-client handover 2\n"), Got.constData());
+    QCOMPARE(Got.endsWith("\nhttp://x/taken\n"), taken);
+}
+
+// A relative runtime folder would be made under wherever the program was
+// started, a channel of its own each time: it is ignored, and launches from
+// two folders find one window.
+void TestInstance::relativeRuntimeFolderIsIgnored()
+{
+    const QTemporaryDir Scratch;
+    const passwd *User = ::getpwuid(::geteuid());
+    QVERIFY(User);
+    // Where the runtime folder falls back to lies in the test's own scratch folder.
+    const QString Fallback = Scratch.filePath(QStringLiteral("tmp/runtime-") + QString::fromLocal8Bit(User->pw_name));
+    QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("first")) && QDir(Scratch.path()).mkpath(QStringLiteral("second"))
+            && QDir().mkpath(Fallback));
+    QFile::setPermissions(Fallback, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Fallback));
+    const QString Socket = TSingleInstance::SocketPath();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+    QVERIFY(Socket.startsWith(Fallback));
+
+    QProcessEnvironment Env = Environment();
+    Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("run"));
+    Env.insert(QStringLiteral("TMPDIR"), Scratch.filePath(QStringLiteral("tmp")));
+    QProcess *Window = Launch({}, Env, Scratch.filePath(QStringLiteral("first")));
+    auto End = qScopeGuard([Window] {
+        Window->kill();
+        Window->waitForFinished(5000);
+        delete Window;
+    });
+    QVERIFY2(WaitForFile(Socket), Window->readAllStandardError().constData());
+    const TRun Second = Run({QStringLiteral("http://from/elsewhere")}, Env, Scratch.filePath(QStringLiteral("second")));
+    QVERIFY2(Second.ExitCode == 0, Second.Err.constData());
+    QCOMPARE(Window->state(), QProcess::Running);
+    QVERIFY(!QFile::exists(Scratch.filePath(QStringLiteral("first/run"))));
+    QVERIFY(!QFile::exists(Scratch.filePath(QStringLiteral("second/run"))));
+}
+
+void TestInstance::noChannelIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR below the test's own; empty: unset
+    QTest::addColumn<bool>("blockFallback");
+    QTest::addColumn<QByteArray>("reason");
+    // A socket address holds about 108 bytes; this folder alone is longer.
+    QTest::newRow("runtime path too long") << QString(120, u'r') << false << QByteArray("longer than");
+    QTest::newRow("no runtime folder") << QString() << true << QByteArray("no runtime folder");
+}
+
+// When the window can offer later launches no channel it says so, once.
+void TestInstance::noChannelIsSaidOnce()
+{
+    QFETCH(QString, runtime);
+    QFETCH(bool, blockFallback);
+    QFETCH(QByteArray, reason);
+    QProcessEnvironment Env = Environment();
+    const QTemporaryDir Temp;
+    Env.insert(QStringLiteral("TMPDIR"), Temp.path());
+    if (blockFallback) {
+        // Where Qt would fall back to is taken by a file.
+        const passwd *User = ::getpwuid(::geteuid());
+        QVERIFY(User);
+        QFile Blocker(Temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(User->pw_name)));
+        QVERIFY(Blocker.open(QIODevice::WriteOnly));
+    }
+    if (runtime.isEmpty()) {
+        Env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    } else {
+        const QString Folder = m_runtime->filePath(runtime);
+        QVERIFY(QDir().mkpath(Folder));
+        QFile::setPermissions(Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Folder);
+    }
+    const QByteArray Said = "remote-varnello-client: later launches open windows of their own: ";
+
+    QProcess *Window = Launch({}, Env);
+    auto End = qScopeGuard([Window] {
+        Window->kill();
+        Window->waitForFinished(5000);
+        delete Window;
+    });
+    QSignalSpy Wrote(Window, &QProcess::readyReadStandardError);
+    QByteArray Err;
+    QElapsedTimer Clock;
+    Clock.start();
+    auto SaidAll = [&] { return Err.contains(Said) && Err.indexOf('\n', Err.indexOf(Said)) >= 0; };
+    while (!SaidAll() && Window->state() != QProcess::NotRunning && Clock.elapsed() < 15000) {
+        Wrote.wait(200);
+        Err += Window->readAllStandardError();
+    }
+    QCOMPARE(Window->state(), QProcess::Running);
+    Window->terminate();
+    QVERIFY(Window->waitForFinished(5000));
+    Err += Window->readAllStandardError();
+    QVERIFY2(Err.count(Said) == 1, Err.constData());
+    const QByteArray Line = Err.mid(Err.indexOf(Said)).split('\n').front();
+    QVERIFY2(Line.contains(reason), Line.constData());
 }
 
 QTEST_MAIN(TestInstance)

@@ -1,0 +1,235 @@
+// The command line as the program reads it before the application object
+// exists: Qt's own options set aside as Qt itself takes them, and what is left
+// read as the program's. Qt's side is checked against Qt: the test runs itself
+// as a child that creates the application object and prints what Qt left.
+#include "Startup.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char ChildSwitch[] = "--print-what-qt-leaves";
+
+int RunChild(int argc, char **argv)
+{
+    QApplication Application(argc, argv);
+    for (const QString &Argument : QCoreApplication::arguments()) {
+        const QByteArray Bytes = Argument.toLocal8Bit();
+        std::fwrite(Bytes.constData(), 1, size_t(Bytes.size()) + 1, stdout); // with its terminating zero
+    }
+    return 0;
+}
+
+// Sets environment variables for as long as it lives.
+class TEnvironment
+{
+public:
+    TEnvironment(std::initializer_list<std::pair<const char *, const char *>> Variables)
+    {
+        for (const auto &[Name, Value] : Variables) {
+            m_old.append({Name, qgetenv(Name), qEnvironmentVariableIsSet(Name)});
+            if (Value)
+                qputenv(Name, Value);
+            else
+                qunsetenv(Name);
+        }
+    }
+    ~TEnvironment()
+    {
+        for (const TOld &Old : m_old) {
+            if (Old.WasSet)
+                qputenv(Old.Name, Old.Value);
+            else
+                qunsetenv(Old.Name);
+        }
+    }
+    TEnvironment(const TEnvironment &) = delete;
+    TEnvironment &operator=(const TEnvironment &) = delete;
+
+private:
+    struct TOld
+    {
+        const char *Name;
+        QByteArray Value;
+        bool WasSet;
+    };
+    QList<TOld> m_old;
+};
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void qtLeavesWhatIsSetAside_data();
+    void qtLeavesWhatIsSetAside();
+    void x11OptionsFollowThePlatform_data();
+    void x11OptionsFollowThePlatform();
+    void programOptions_data();
+    void programOptions();
+};
+
+void TestCommandLine::qtLeavesWhatIsSetAside_data()
+{
+    QTest::addColumn<QString>("arguments");
+    // Under the offscreen platform the tests run on.
+    const char *const Rows[] = {
+        "http://a/",
+        "-platform offscreen http://a/",
+        "--platform offscreen http://a/",
+        "-platform=offscreen http://a/",
+        "-style fusion http://a/",
+        "-style=fusion http://a/",
+        "--style=fusion http://a/",
+        "http://a/ -style",
+        "-stylesheet none.qss http://a/",
+        "-stylesheet=none.qss http://a/",
+        "http://a/ -stylesheet",
+        "-stylesheet -style fusion http://a/",
+        "-style -stylesheet none.qss http://a/",
+        "-reverse http://a/",
+        "-reverse=1 http://a/",
+        "-session s http://a/",
+        "http://a/ -session",
+        "-platformtheme none http://a/",
+        "http://a/ -platformtheme",
+        "-platformtheme -style fusion http://a/",
+        "-qwindowtitle t -qwindowgeometry 10x10 -qwindowicon i http://a/",
+        "-qmljsdebugger=port:1 http://a/",
+        "http://a/ -qmljsdebugger",
+        "-widgetcount -qdevel -qdebug http://a/",
+        "-geometry 10x10 -title t -icon i http://a/",
+        "-display :0 -name n -visual 1 -dograb -nograb http://a/",
+        "-- -style fusion http://a/",
+        "- http://a/",
+        "-foo-style=x http://a/",
+        "-hv -platform offscreen",
+    };
+    for (const char *Row : Rows)
+        QTest::newRow(Row) << QString::fromLatin1(Row);
+}
+
+// What the program reads is exactly what Qt's own reading leaves.
+void TestCommandLine::qtLeavesWhatIsSetAside()
+{
+    QFETCH(QString, arguments);
+    const QStringList Given = QStringList{QCoreApplication::applicationFilePath(), QString::fromLatin1(ChildSwitch)}
+                              + arguments.split(u' ', Qt::SkipEmptyParts);
+    QProcess Child;
+    Child.start(Given.front(), Given.mid(1));
+    QVERIFY(Child.waitForFinished(30000));
+    QVERIFY2(Child.exitStatus() == QProcess::NormalExit && Child.exitCode() == 0, Child.readAllStandardError().constData());
+    QByteArray Out = Child.readAllStandardOutput();
+    QVERIFY(Out.endsWith('\0'));
+    Out.chop(1);
+    QStringList Left;
+    for (const QByteArray &Argument : Out.split('\0'))
+        Left << QString::fromLocal8Bit(Argument);
+    // Qt's list starts with the program as it found it on disk.
+    Left[0] = Given.front();
+    QCOMPARE(WithoutQtOptions(Given), Left);
+}
+
+void TestCommandLine::x11OptionsFollowThePlatform_data()
+{
+    QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM; empty: unset
+    QTest::addColumn<QByteArray>("session");  // XDG_SESSION_TYPE; empty: unset
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("left");
+    // As Qt 6.4 was seen to take them on X11. -geometry, -title and -icon are
+    // Qt's while the platform named so far is X11's; the X11 plugin's own
+    // options whenever that plugin may be the one started.
+    QTest::newRow("X11") << QByteArray("xcb") << QByteArray()
+                         << "-geometry 1x1 -title t -icon i -display :5 -name n -visual 3 -dograb -nograb http://a/"
+                         << "http://a/";
+    QTest::newRow("X11 by default") << QByteArray() << QByteArray() << "-geometry 1x1 -display :5 http://a/" << "http://a/";
+    QTest::newRow("X11 named on the command line") << QByteArray("offscreen") << QByteArray()
+                                                   << "-platform xcb -geometry 1x1 -display :5 http://a/" << "http://a/";
+    QTest::newRow("another platform named after -geometry")
+        << QByteArray("xcb") << QByteArray() << "-geometry 1x1 -platform offscreen -display :5 http://a/"
+        << "-display :5 http://a/";
+    QTest::newRow("another platform named before -geometry")
+        << QByteArray("xcb") << QByteArray() << "-platform offscreen -geometry 1x1 http://a/" << "-geometry 1x1 http://a/";
+    QTest::newRow("X11 among the fallbacks") << QByteArray("wayland;xcb") << QByteArray() << "-display :5 http://a/"
+                                             << "http://a/";
+    QTest::newRow("a Wayland session") << QByteArray() << QByteArray("wayland") << "-geometry 1x1 -display :5 http://a/"
+                                       << "-geometry 1x1 http://a/";
+    QTest::newRow("a value only when one follows") << QByteArray("xcb") << QByteArray() << "http://a/ -display"
+                                                   << "http://a/ -display";
+    QTest::newRow("a value even when none follows") << QByteArray("xcb") << QByteArray() << "http://a/ -title"
+                                                    << "http://a/";
+}
+
+void TestCommandLine::x11OptionsFollowThePlatform()
+{
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, session);
+    QFETCH(QString, arguments);
+    QFETCH(QString, left);
+    const TEnvironment Environment{{"QT_QPA_PLATFORM", platform.isEmpty() ? nullptr : platform.constData()},
+                                   {"XDG_SESSION_TYPE", session.isEmpty() ? nullptr : session.constData()}};
+    const QStringList Given = QStringList{QStringLiteral("program")} + arguments.split(u' ');
+    QCOMPARE(WithoutQtOptions(Given), QStringList{QStringLiteral("program")} + left.split(u' '));
+}
+
+void TestCommandLine::programOptions_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("url");     // or the problem, for a usage error
+    QTest::addColumn<QString>("platform"); // the platform named, if any
+    const int Run = int(TCommandLine::TAction::Run);
+    const int Help = int(TCommandLine::TAction::Help);
+    const int Version = int(TCommandLine::TAction::Version);
+    const int Usage = int(TCommandLine::TAction::Usage);
+    QTest::newRow("nothing") << "" << Run << "" << "offscreen";
+    QTest::newRow("a URL") << "http://a/" << Run << "http://a/" << "offscreen";
+    QTest::newRow("a platform, then a URL") << "-platform minimal http://a/" << Run << "http://a/" << "minimal";
+    QTest::newRow("a URL, then a platform") << "http://a/ -platform minimal" << Run << "http://a/" << "minimal";
+    QTest::newRow("a URL that looks like an option, after --") << "-- -v" << Run << "-v" << "offscreen";
+    QTest::newRow("-?") << "-?" << Help << "" << "offscreen";
+    QTest::newRow("-h") << "-h" << Help << "" << "offscreen";
+    QTest::newRow("bundled") << "-hv" << Help << "" << "offscreen";
+    QTest::newRow("-v") << "-v" << Version << "" << "offscreen";
+    QTest::newRow("help, whatever else is wrong") << "--bogus a b --help" << Help << "" << "offscreen";
+    QTest::newRow("unknown option") << "--bogus" << Usage << "Unknown option 'bogus'." << "offscreen";
+    QTest::newRow("unknown option after a platform") << "-platform minimal --bogus" << Usage << "Unknown option 'bogus'."
+                                                     << "minimal";
+    QTest::newRow("two URLs") << "http://a/ http://b/" << Usage << "Only one URL is taken." << "offscreen";
+    QTest::newRow("Qt's option without its value")
+        << "http://a/ -session" << Usage << "Unknown options: s, e, s, s, i, o, n." << "offscreen";
+}
+
+void TestCommandLine::programOptions()
+{
+    QFETCH(QString, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, url);
+    QFETCH(QString, platform);
+    const TEnvironment Environment{{"QT_QPA_PLATFORM", "offscreen"}};
+    const TCommandLine Line = ReadCommandLine(QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts));
+    QCOMPARE(int(Line.Action), action);
+    QCOMPARE(action == int(TCommandLine::TAction::Usage) ? Line.Problem : Line.Url, url);
+    QVERIFY(Line.PlatformNamed);
+    QCOMPARE(Line.Platform, platform);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], ChildSwitch) == 0)
+        return RunChild(argc, argv);
+    QApplication Application(argc, argv);
+    TestCommandLine Test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_commandline.moc"
