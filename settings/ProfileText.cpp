@@ -8,6 +8,14 @@ namespace {
 
 const QByteArray Utf8ByteOrderMark = "\xef\xbb\xbf";
 
+// Stateless, so that half a surrogate pair is written as U+FFFD wherever it
+// stands, as values always were; toUtf8 would write a question mark.
+QByteArray Utf8(const QString &Text)
+{
+    QStringEncoder Encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return Encoder.encode(Text);
+}
+
 bool IsBlank(char Character)
 {
     return Character == ' ' || Character == '\t';
@@ -167,7 +175,7 @@ void TProfileText::Set(const QString &Section, const QString &Key, const QByteAr
         m_body.replace(Place.Key.Begin, Place.Key.TextEnd - Place.Key.Begin, Line);
         return;
     }
-    const QByteArray KeyLine = Key.toLocal8Bit() + '=' + Encoded;
+    const QByteArray KeyLine = Utf8(Key) + '=' + Encoded;
 
     if (Place.SectionFound) {
         // After the last line with something on it in the section's last
@@ -187,12 +195,12 @@ void TProfileText::Set(const QString &Section, const QString &Key, const QByteAr
         if (!TrimBlanks(LastText).isEmpty())
             m_body += Ending; // a blank line before the new section
     }
-    m_body += '[' + Section.toLocal8Bit() + ']' + Ending + KeyLine + Ending;
+    m_body += '[' + Utf8(Section) + ']' + Ending + KeyLine + Ending;
 }
 
 QByteArray TProfileText::EncodeValue(const QString &Value)
 {
-    const QByteArray Bytes = Value.toLocal8Bit();
+    const QByteArray Bytes = Utf8(Value);
     if (!Bytes.isEmpty()
         && (IsBlank(Bytes.front()) || IsBlank(Bytes.back()) || Bytes.front() == '"' || Bytes.back() == '"'))
         return '"' + Bytes + '"';
@@ -206,7 +214,7 @@ QString TProfileText::DecodeValue(const QByteArray &Raw)
         Value = Value.sliced(1, Value.size() - 2);
     // A value that begins with U+FEFF keeps it: only the file's own mark, at
     // its very start, is no part of what it holds.
-    QStringDecoder Decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return Decoder.decode(Value);
 }
 
