@@ -3,6 +3,7 @@
 // reads back exactly, and a write that fails leaves every byte as it was.
 #include "Errors.h"
 #include "ProfileFile.h"
+#include "ProfileText.h"
 
 #include <QFile>
 #include <QTemporaryDir>

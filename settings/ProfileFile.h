@@ -1,64 +1,21 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 #include <functional>
 
-// The lines of a profile (INI) file, parsed and edited in memory: "[Section]"
-// lines, then one "Key=Value" line each. Section and key names match whatever
-// their case. Lines end at LF, CRLF or a lone CR, and a leading UTF-8
-// byte-order mark is set aside; both come back unchanged when the text is
-// written out, so an edit changes only its own line.
+// A profile file on disk, read and written the way people write them by hand:
+// its text, values included, follows the rules of TProfileText (ProfileText.h);
+// this class is the disk: which files it takes, the lock, the atomic save.
 //
-// A key that occurs more than once in a section (in one or in several sections
-// of the same name) counts by its last occurrence: that is the one read and
-// the one an edit replaces. Earlier versions appended a section to files whose
-// first one they could not see, so the newer values are the later ones.
-class TProfileText
-{
-public:
-    static TProfileText Parse(const QByteArray &Bytes);
-    QByteArray Serialize() const;
-
-    // The raw value of the key (everything after "="), or false when missing.
-    bool Find(const QString &Section, const QString &Key, QByteArray &Raw) const;
-    // Replaces the key's value, or adds the key (and its section) when missing.
-    // Encoded must hold no line break.
-    void Set(const QString &Section, const QString &Key, const QByteArray &Encoded);
-
-private:
-    // One line: its text from Begin to TextEnd, its line end from there to End.
-    struct TSpan
-    {
-        qsizetype Begin = 0;
-        qsizetype TextEnd = 0;
-        qsizetype End = 0;
-    };
-    // What an edit needs to know of the text for one key.
-    struct TPlace
-    {
-        bool KeyFound = false;
-        TSpan Key; // the key's last occurrence
-        qsizetype KeyNameBegin = 0;
-        qsizetype KeyNameSize = 0;
-        qsizetype ValueBegin = 0;
-        bool SectionFound = false;
-        TSpan After; // the section's last line with something on it
-        TSpan Last; // the text's last line
-        QByteArray FileEnding = "\n"; // the first line end of the text
-    };
-    TPlace Locate(const QString &Section, const QString &Key) const;
-    QByteArray EndingOf(const TSpan &Line, const TPlace &Place) const;
-
-    QByteArray m_byteOrderMark;
-    QByteArray m_body;
-};
-
-// A profile file on disk, read and written the way people write them by hand.
-// A value is taken raw: trimmed of blanks, then one pair of enclosing double
-// quotes is removed; nothing else is unquoted or unescaped.
+// Not QSettings: it splits a value with commas into a list (a stored "a,b"
+// reads back as no text), tells keys and sections apart by case, escapes on
+// write and unescapes on read (a backslash or a leading "@" doubled, a value
+// with a comma quoted), and rewrites the whole file without its comments. Not
+// QSaveFile: its commit() ignores a failed sync and renames all the same, and
+// it gives the new file the old one's permissions, where this file, holding a
+// password, is made its owner's alone at every write.
 //
 // Nothing is cached: each call reads the file anew, so several holders of the
 // same file never work from stale copies. Only a regular UTF-8 (or ASCII) file
@@ -90,11 +47,6 @@ public:
     // goes beside the file written (a link followed) as ".<name>.new-XXXXXX";
     // ones that writers which died left there are removed first.
     void WriteString(const QString &Section, const QString &Key, const QString &Value);
-
-    // The line a value is written as: quoted only where reading would otherwise
-    // lose blanks or quotes at its ends.
-    static QByteArray EncodeValue(const QString &Value);
-    static QString DecodeValue(const QByteArray &Raw);
 
     // The steps of a save, so that tests can make any one of them fail.
     enum class TSaveStep { Create, Write, Sync, Close, Rename };

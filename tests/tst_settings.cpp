@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -85,7 +86,71 @@ QByteArray LargeSettings()
     return Text;
 }
 
+// Text as UTF-16 of either byte order, with or without a byte-order mark.
+QByteArray Utf16(const QString &Text, bool Little, bool Bom)
+{
+    QByteArray Bytes = Bom ? (Little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff")) : QByteArray();
+    for (QChar Each : Text) {
+        const char Low = char(Each.unicode() & 0xff), High = char(Each.unicode() >> 8);
+        Bytes.append(Little ? Low : High).append(Little ? High : Low);
+    }
+    return Bytes;
+}
+
+bool WriteBytes(const QByteArray &Path, const QByteArray &Content)
+{
+    QFile File(QFile::decodeName(Path));
+    return File.open(QIODevice::WriteOnly) && File.write(Content) == Content.size();
+}
+
+// What a test puts where the settings file goes, when the program cannot use
+// it: the kind of entry that is there, as lstat sees it, which must still be
+// there afterwards; how to make it, in the test's home folder Home; and why the
+// program says it cannot use it.
+struct TUnusableFile
+{
+    enum TEntry { RegularFile, NamedPipe, Link, Folder };
+    TEntry Entry = RegularFile;
+    std::function<bool(const QByteArray &Path, const QString &Home)> Make;
+    QString Reason;
+};
+
+// The kind of entry at Path, a link not followed; -1 for none or another kind.
+int EntryAt(const QByteArray &Path)
+{
+    struct stat Status {};
+    if (::lstat(Path.constData(), &Status) != 0)
+        return -1;
+    if (S_ISREG(Status.st_mode))
+        return TUnusableFile::RegularFile;
+    if (S_ISFIFO(Status.st_mode))
+        return TUnusableFile::NamedPipe;
+    if (S_ISLNK(Status.st_mode))
+        return TUnusableFile::Link;
+    if (S_ISDIR(Status.st_mode))
+        return TUnusableFile::Folder;
+    return -1;
+}
+
+// What must stay as it was in an entry of that kind: a file's bytes, a link's
+// target.
+QByteArray HeldBy(const QByteArray &Path, TUnusableFile::TEntry Entry)
+{
+    if (Entry == TUnusableFile::RegularFile) {
+        QFile File(QFile::decodeName(Path));
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<unreadable>");
+    }
+    if (Entry == TUnusableFile::Link) {
+        char Target[4096];
+        const ssize_t Size = ::readlink(Path.constData(), Target, sizeof Target);
+        return Size < 0 ? QByteArray("<unreadable>") : QByteArray(Target, Size);
+    }
+    return QByteArray();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TUnusableFile)
 
 class TestSettings : public QObject
 {
@@ -277,29 +342,13 @@ void TestSettings::reading_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("value");
 
+    // Which line and which value a text gives is tst_profiletext's; here the
+    // file's bytes reach those rules whole, and its value comes back decoded.
     QTest::newRow("plain") << QByteArray("[Client]\nPassword=abc\n") << "abc";
-    QTest::newRow("blanks trimmed") << QByteArray("[Client]\n  Password  =  abc  \n") << "abc";
-    QTest::newRow("one pair of quotes removed") << QByteArray("[Client]\nPassword=\"\"abc\"\"\n") << "\"abc\"";
     QTest::newRow("quoted blanks kept") << QByteArray("[Client]\nPassword=\" abc \"\n") << " abc ";
-    QTest::newRow("taken raw") << QByteArray("[Client]\nPassword=a,b;c \"d\"\n") << "a,b;c \"d\"";
-    QTest::newRow("backslashes raw") << QByteArray("[Client]\nPassword=C:\\dir\\n\n") << "C:\\dir\\n";
-    QTest::newRow("equals in value") << QByteArray("[Client]\nPassword==a=b\n") << "=a=b";
-    QTest::newRow("names in any case") << QByteArray("[CLIENT]\npassWORD=abc\n") << "abc";
-    QTest::newRow("CRLF lines") << QByteArray("[Client]\r\nPassword=abc\r\nHost=h\r\n") << "abc";
-    // A file that an older version appended to holds the newer value last.
-    QTest::newRow("last of two") << QByteArray("[Client]\nPassword=one\nPassword=two\n") << "two";
-    QTest::newRow("last of two sections") << QByteArray("[Client]\nPassword=one\n[Other]\nPassword=x\n[client]\nPassword=two\n")
-                                          << "two";
     QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf[Client]\nPassword=abc\n") << "abc";
-    QTest::newRow("lone CR lines") << QByteArray("[Client]\rHost=h\rPassword=abc\r") << "abc";
-    QTest::newRow("other section's key") << QByteArray("[Other]\nPassword=no\n[Client]\nPassword=yes\n") << "yes";
-    QTest::newRow("comment is no key") << QByteArray("[Client]\n;Password=no\n#Password=no\n") << "<default>";
-    QTest::newRow("key outside any section") << QByteArray("Password=no\n[Client]\n") << "<default>";
-    QTest::newRow("empty value") << QByteArray("[Client]\nPassword=\n") << "";
     QTest::newRow("non-ASCII") << QByteArray("[Client]\nPassword=p\xc3\xa4ss\n") << QStringLiteral("p\u00e4ss");
     QTest::newRow("no file") << Missing << "<default>";
-    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[Client\x00]\n=\n\xff=\xff\n", 16) << "<default>";
-    QTest::newRow("no end of line") << QByteArray("[Client]\nPassword=last") << "last";
 }
 
 void TestSettings::reading()
@@ -375,7 +424,6 @@ void TestSettings::writeChangesOnlyItsOwnLine_data()
                                       << QByteArray("[Client]\r\nSavePass=1\r\nHost=new.example\r\n");
     QTest::newRow("file without final line end") << QByteArray("[Client]\nSavePass=1")
                                                  << QByteArray("[Client]\nSavePass=1\nHost=new.example\n");
-    // A lone carriage return at the very end stays part of its line.
     // A lone carriage return ends a line too; new lines after it take the same
     // end, so that it never meets a line feed and reads as one CRLF.
     QTest::newRow("carriage return without line feed") << QByteArray("[Other]\nx=1\r")
@@ -818,63 +866,58 @@ void TestSettings::savePassClickIsAlwaysTheUsersChange()
 
 void TestSettings::unusableFilesAreLeftAlone_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "fifo" << "a named pipe";
-    QTest::newRow("link to /dev/zero") << "zero" << "a device";
-    QTest::newRow("folder") << "folder" << "a folder";
-    QTest::newRow("link to a folder") << "folder link" << "a folder";
-    QTest::newRow("over 16 MiB") << "large" << "larger than 16 MiB";
-    QTest::newRow("UTF-16 little-endian with BOM") << "utf16le" << "UTF-16 text";
-    QTest::newRow("UTF-16 big-endian with BOM") << "utf16be" << "UTF-16 text";
-    QTest::newRow("UTF-16 without BOM") << "utf16 plain" << "UTF-16 text";
+    QTest::addColumn<TUnusableFile>("file");
+    using TMake = std::function<bool(const QByteArray &, const QString &)>;
+    const auto Holding = [](const QByteArray &Content) -> TMake {
+        return [Content](const QByteArray &Path, const QString &) { return WriteBytes(Path, Content); };
+    };
+    const auto LinkTo = [](const QByteArray &Target) -> TMake {
+        return [Target](const QByteArray &Path, const QString &) { return ::symlink(Target.constData(), Path.constData()) == 0; };
+    };
+    const QString Saved = QStringLiteral("[Client]\r\nHost=files.lan\r\nSavePass=1\r\nPassword=pw\r\n");
+
+    QTest::newRow("named pipe") << TUnusableFile{TUnusableFile::NamedPipe,
+                                                 [](const QByteArray &Path, const QString &) { return ::mkfifo(Path.constData(), 0600) == 0; },
+                                                 QStringLiteral("a named pipe")};
+    QTest::newRow("link to /dev/zero") << TUnusableFile{TUnusableFile::Link, LinkTo("/dev/zero"), QStringLiteral("a device")};
+    QTest::newRow("folder") << TUnusableFile{TUnusableFile::Folder,
+                                             [](const QByteArray &Path, const QString &) { return ::mkdir(Path.constData(), 0700) == 0; },
+                                             QStringLiteral("a folder")};
+    QTest::newRow("link to a folder") << TUnusableFile{TUnusableFile::Link,
+                                                       [](const QByteArray &Path, const QString &Home) {
+                                                           return ::symlink(QFile::encodeName(Home).constData(), Path.constData()) == 0;
+                                                       },
+                                                       QStringLiteral("a folder")};
+    QTest::newRow("over 16 MiB") << TUnusableFile{TUnusableFile::RegularFile,
+                                                  Holding("[Client]\nHost=files.lan\n" + QByteArray(16 * 1024 * 1024, '\n')),
+                                                  QStringLiteral("larger than 16 MiB")};
+    QTest::newRow("UTF-16 little-endian with BOM")
+        << TUnusableFile{TUnusableFile::RegularFile, Holding(Utf16(Saved, true, true)), QStringLiteral("UTF-16 text")};
+    QTest::newRow("UTF-16 big-endian with BOM")
+        << TUnusableFile{TUnusableFile::RegularFile, Holding(Utf16(Saved, false, true)), QStringLiteral("UTF-16 text")};
+    QTest::newRow("UTF-16 without BOM")
+        << TUnusableFile{TUnusableFile::RegularFile, Holding(Utf16(Saved, true, false)), QStringLiteral("UTF-16 text")};
     // There but unreadable, even for root.
-    QTest::newRow("link to itself") << "loop" << "cannot be read: Too many levels of symbolic links";
+    QTest::newRow("link to itself") << TUnusableFile{TUnusableFile::Link, LinkTo("Varnello.ini"),
+                                                     QStringLiteral("cannot be read: Too many levels of symbolic links")};
 }
 
 // A file the program cannot use never blocks the start and is never changed:
 // the defaults show, one box says why, and later writes are refused.
 void TestSettings::unusableFilesAreLeftAlone()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, reason);
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QFETCH(TUnusableFile, file);
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
     const QByteArray Path = QFile::encodeName(m_file);
-    auto Utf16 = [](const QString &Text, bool Little, bool Bom) {
-        QByteArray Bytes = Bom ? (Little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff")) : QByteArray();
-        for (QChar Each : Text) {
-            const char Low = char(Each.unicode() & 0xff), High = char(Each.unicode() >> 8);
-            Bytes.append(Little ? Low : High).append(Little ? High : Low);
-        }
-        return Bytes;
-    };
-    const QString Saved = QStringLiteral("[Client]\r\nHost=files.lan\r\nSavePass=1\r\nPassword=pw\r\n");
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(Path.constData(), 0600), 0);
-    else if (kind == QLatin1String("zero"))
-        QCOMPARE(::symlink("/dev/zero", Path.constData()), 0);
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(m_file));
-    else if (kind == QLatin1String("loop"))
-        QCOMPARE(::symlink("Varnello.ini", Path.constData()), 0);
-    else if (kind == QLatin1String("folder link"))
-        QCOMPARE(::symlink(QFile::encodeName(m_home->Path()).constData(), Path.constData()), 0);
-    else if (kind == QLatin1String("large"))
-        WriteFile("[Client]\nHost=files.lan\n" + QByteArray(16 * 1024 * 1024, '\n'));
-    else if (kind == QLatin1String("utf16le"))
-        WriteFile(Utf16(Saved, true, true));
-    else if (kind == QLatin1String("utf16be"))
-        WriteFile(Utf16(Saved, false, true));
-    else
-        WriteFile(Utf16(Saved, true, false));
-    const QByteArray Before = QFileInfo(m_file).isFile() && kind != QLatin1String("zero") ? FileContent() : QByteArray();
-    const QString TypeBefore = QFileInfo(m_file).isSymLink() ? QStringLiteral("link") : QFileInfo(m_file).isDir() ? QStringLiteral("dir") : QStringLiteral("other");
+    QVERIFY(file.Make(Path, m_home->Path()));
+    QCOMPARE(EntryAt(Path), int(file.Entry));
+    const QByteArray Before = HeldBy(Path, file.Entry);
 
     std::unique_ptr<TMain_Form> Form;
     {
         TModalWatcher Watcher;
         Form = StartForm();
-        QCOMPARE(Watcher.Texts(), QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + reason
+        QCOMPARE(Watcher.Texts(), QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + file.Reason
                                               + QStringLiteral("); delete it or save it as UTF-8 to keep settings again.")));
     }
     const TFormControls Ui(*Form);
@@ -899,15 +942,8 @@ void TestSettings::unusableFilesAreLeftAlone()
                                                QStringLiteral("Unable to write to Varnello.ini.")}));
     }
     Form.reset();
-    const QString TypeAfter = QFileInfo(m_file).isSymLink() ? QStringLiteral("link") : QFileInfo(m_file).isDir() ? QStringLiteral("dir") : QStringLiteral("other");
-    QCOMPARE(TypeAfter, TypeBefore);
-    if (!Before.isEmpty())
-        QCOMPARE(FileContent(), Before);
-    if (kind == QLatin1String("fifo")) {
-        struct stat Status {};
-        QCOMPARE(::lstat(Path.constData(), &Status), 0);
-        QVERIFY(S_ISFIFO(Status.st_mode));
-    }
+    QCOMPARE(EntryAt(Path), int(file.Entry));
+    QCOMPARE(HeldBy(Path, file.Entry), Before);
 }
 
 // Two writers at once, each storing keys of its own: every key must survive,
