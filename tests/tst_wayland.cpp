@@ -198,6 +198,10 @@ QProcessEnvironment TestWayland::Environment() const
     Env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->Path() + QStringLiteral("/.config"));
     // Without a bus address libdbus would try to start a session bus.
     Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_noBus->filePath(QStringLiteral("none")));
+    // Under LeakSanitizer: what Qt's Wayland plugin leaves at exit is not this program's.
+    const QString Suppressions = QStringLiteral("suppressions=" VARNELLO_LSAN_WAYLAND);
+    const QString Leaks = Env.value(QStringLiteral("LSAN_OPTIONS"));
+    Env.insert(QStringLiteral("LSAN_OPTIONS"), Leaks.isEmpty() ? Suppressions : Leaks + QLatin1Char(':') + Suppressions);
     return Env;
 }
 
