@@ -174,7 +174,8 @@ void TestWayland::initTestCase()
         && m_compositor.state() != QProcess::NotRunning;
     if (!Ready) {
         Stop(m_compositor);
-        return Unavailable("the headless Wayland compositor did not start: " + Tail(m_compositor.readAllStandardOutput() + m_compositor.readAllStandardError()));
+        const QByteArray Said = m_compositor.readAllStandardOutput() + m_compositor.readAllStandardError();
+        return Unavailable("the headless Wayland compositor did not start: " + Tail(Said));
     }
 }
 
