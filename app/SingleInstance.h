@@ -48,9 +48,6 @@ public:
         Standalone, // a window without a channel for later launches; Error says why
     };
 
-    // A message larger than this is no handover; a URL longer than any frame
-    // can carry fails when sent anyway.
-    static constexpr int MaxMessageSize = 256 * 1024;
     // How long either side waits for the other.
     static constexpr int AnswerTimeOutMs = 1000;
 
