@@ -31,9 +31,11 @@ struct THandoverMessage
     // The longest URL a handover carries. A URL longer than any frame can carry
     // fails when sent anyway.
     static constexpr int MaxUrlSize = 256 * 1024;
-    // Bytes that end no length line are no handover: a header is short.
+    // A header (the first line, the token, the length) is short: this many
+    // bytes without the end of the length line are no handover.
     static constexpr int MaxHeaderSize = 1024;
-    // Activation tokens are short.
+    // An activation token is printable ASCII and short; a launch leaves out
+    // any other, and the window passes none other on.
     static constexpr int MaxTokenSize = 512;
 
     TVersion Version = TVersion::AwaitsTaken;
