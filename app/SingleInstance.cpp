@@ -1,11 +1,11 @@
 #include "SingleInstance.h"
 
+#include "DisplayName.h"
 #include "HandoverMessage.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -111,32 +111,8 @@ QString TSingleInstance::SocketPath()
     const QString Folder = RuntimeFolder();
     if (Folder.isEmpty())
         return QString();
-    QString Display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (QDir::isAbsolutePath(Display)) {
-        // A Wayland client looks for "wayland-0" in XDG_RUNTIME_DIR: the same
-        // socket named by its whole path is the same display.
-        const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        const QFileInfo Socket(QDir::cleanPath(Display));
-        if (QDir::isAbsolutePath(Runtime) && Socket.absolutePath() == QDir::cleanPath(Runtime))
-            Display = Socket.fileName();
-    }
-    if (Display.isEmpty()) {
-        Display = qEnvironmentVariable("DISPLAY");
-        // ":0", ":0.0" and "unix:0" name the same X display: one window for all.
-        const qsizetype Colon = Display.lastIndexOf(QLatin1Char(':'));
-        const qsizetype Screen = Display.indexOf(QLatin1Char('.'), Colon + 1);
-        if (Colon >= 0 && Screen > Colon)
-            Display.truncate(Screen);
-        if (Display.startsWith(QLatin1String("unix:")))
-            Display.remove(0, 4);
-    }
-    if (Display.isEmpty())
-        Display = QStringLiteral("none");
-    // A display name may hold a path or a colon; the file name takes neither.
-    for (QChar &Character : Display) {
-        if (!Character.isLetterOrNumber() && Character != u'.' && Character != u'-')
-            Character = u'_';
-    }
+    const QString Display = DisplayName(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"),
+                                        qEnvironmentVariable("XDG_RUNTIME_DIR"));
     return Folder + QStringLiteral("/remote-varnello-client.") + Display + QStringLiteral(".socket");
 }
 
