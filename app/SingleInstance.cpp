@@ -58,8 +58,7 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
     bool Confirmed = false;
     bool Refused = false;
     QObject::connect(&Timer, &QTimer::timeout, &Loop, &QEventLoop::quit);
-    QObject::connect(&Socket, &QLocalSocket::connected, &Loop,
-                     [&] { Socket.write(Handover); });
+    QObject::connect(&Socket, &QLocalSocket::connected, &Loop, [&] { Socket.write(Handover); });
     QObject::connect(&Socket, &QLocalSocket::readyRead, &Loop, [&] {
         if (Confirmed || Socket.bytesAvailable() < HandoverAcknowledgement.size())
             return;
