@@ -1,6 +1,5 @@
 #include "OutputLines.h"
 
-#include "SendOptions.h"
 #include "TextSafety.h"
 
 namespace SendCommand {
@@ -37,11 +36,6 @@ QByteArray FailureLine(QByteArrayView Url, bool Cut, const QString &Message)
 QByteArray ErrorLine(const QString &Message)
 {
     return "varnello-send: " + Escape(Message.toUtf8()) + '\n';
-}
-
-QByteArray UsageErrorLines(const QString &Message)
-{
-    return ErrorLine(Message) + UsageText;
 }
 
 } // namespace SendCommand

@@ -26,9 +26,7 @@ QByteArray ReplyLine(const QString &Reply);
 // the start was read, shown with "..." after it.
 QByteArray FailureLine(QByteArrayView Url, bool Cut, const QString &Message);
 
-// Standard error's line for what ends the run, and, for a usage error, the
-// usage after it.
+// Standard error's line for what ends the run.
 QByteArray ErrorLine(const QString &Message);
-QByteArray UsageErrorLines(const QString &Message);
 
 } // namespace SendCommand

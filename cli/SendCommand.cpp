@@ -158,7 +158,7 @@ int Run(const QList<QByteArray> &Arguments, int OutputError)
         }
         return AllSent ? ExitAllSent : ExitSomeFailed;
     } catch (const EUsageError &Error) {
-        WriteText(stderr, UsageErrorLines(Error.Message()));
+        WriteText(stderr, ErrorLine(Error.Message()) + UsageText);
         return ExitUsage;
     } catch (const Exception &Error) {
         WriteText(stderr, ErrorLine(Error.Message()));

@@ -390,9 +390,8 @@ void TestSendOptions::outputLines_data()
         << QByteArray("http://x/\\x1b]0;t\\x07\\xff: bad\\nline\n");
     QTest::newRow("error") << ErrorLine(QStringLiteral("cannot write standard output: Broken pipe"))
                            << QByteArray("varnello-send: cannot write standard output: Broken pipe\n");
-    QTest::newRow("usage error, escaped, then the usage")
-        << UsageErrorLines(QStringLiteral("unknown option -\u009b"))
-        << "varnello-send: unknown option -\\xc2\\x9b\n" + QByteArray(UsageText);
+    QTest::newRow("error escaped") << ErrorLine(QStringLiteral("unknown option -\u009b\u202e"))
+                                   << QByteArray("varnello-send: unknown option -\\xc2\\x9b\\xe2\\x80\\xae\n");
 }
 
 void TestSendOptions::outputLines()
