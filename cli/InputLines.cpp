@@ -5,9 +5,11 @@
 
 namespace SendCommand {
 
-void TLineSplitter::Feed(QByteArray Piece)
+void TLineSplitter::Feed(QByteArrayView Piece)
 {
-    m_piece = std::move(Piece);
+    // Into the room the last piece had: no allocation per read.
+    m_piece.resize(0);
+    m_piece.append(Piece);
     m_position = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "MsgClient.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <optional>
 
@@ -31,7 +32,7 @@ public:
     }
 
     // The next piece of input; call it only when Next has nothing.
-    void Feed(QByteArray Piece);
+    void Feed(QByteArrayView Piece);
     // No more input comes.
     void End() { m_ended = true; }
 

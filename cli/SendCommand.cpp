@@ -92,6 +92,7 @@ bool SendStandardInput(TSender &Sender)
 {
     TDescriptorInput Input(STDIN_FILENO);
     TLineSplitter Lines;
+    QByteArray Piece;
     bool InputEnded = false;
     bool AllSent = true;
     while (Sender.OutputError() == 0) {
@@ -99,9 +100,8 @@ bool SendStandardInput(TSender &Sender)
         if (!Line) {
             if (InputEnded)
                 break;
-            QByteArray Piece;
             if (Input.Read(Piece)) {
-                Lines.Feed(std::move(Piece));
+                Lines.Feed(Piece);
             } else {
                 Lines.End();
                 InputEnded = true;
