@@ -344,8 +344,8 @@ void TestInstance::handoverDuringASendIsKept()
     QTimer::singleShot(100, this, [&] { Second = Launch({QStringLiteral("http://second/")}, Environment()); });
     Controls.SendURL_But->click(); // returns once the send has ended
     QCOMPARE(Controls.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
-    // The service keeps a request once its connection has ended, which may be
-    // after the window has shown the reply.
+    // The reply reached the window before the service's thread recorded the
+    // request: wait for it to finish, as the other tests do.
     QVERIFY(Service.WaitForFinished(1));
     QVERIFY(Service.Requests().size() == 1 && Service.Requests().front().endsWith("http://first/"));
     QCOMPARE(Controls.URL_Edit->text(), QStringLiteral("http://second/"));
