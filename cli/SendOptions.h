@@ -12,9 +12,10 @@
 
 // How varnello-send is called: its arguments, what may go together, and the
 // values options and the environment give. Read by hand rather than with
-// QCommandLineParser, which takes arguments as QStrings: a URL must reach the
-// service byte for byte, and nothing after an option's name may ever be
-// echoed, as it could be a password typed where none is taken.
+// QCommandLineParser, which takes the arguments as decoded text, where a URL
+// must reach the service byte for byte, and whose messages quote what it could
+// not read, where nothing after an option's name may ever be echoed: it could
+// be a password typed where none is taken.
 namespace SendCommand {
 
 // Anything wrong with how the command was called or configured: it stops
