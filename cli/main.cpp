@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 #include "SendCommand.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 
