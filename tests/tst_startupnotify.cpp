@@ -235,6 +235,7 @@ private Q_SLOTS:
 private:
     // Starts Xvfb and the watcher, once; the reason when they cannot start.
     QByteArray StartSession();
+    QByteArray StartSessionOnce();
     // The environment of a program on the test's display, in the given
     // runtime folder and nowhere else.
     QProcessEnvironment Environment(const QString &Runtime) const;
@@ -250,6 +251,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_noBus;
     QProcess m_server;
     QProcess m_watcher;
+    bool m_sessionTried = false;
+    QByteArray m_sessionProblem;
     QByteArray m_displayNumber;
     QByteArray m_watcherOutput;
     QList<QByteArray> m_lines;
@@ -267,8 +270,18 @@ private:
 
 QByteArray TestStartupNotifyX11::StartSession()
 {
-    if (!m_displayNumber.isEmpty())
-        return m_watcher.state() == QProcess::Running ? QByteArray() : "the watcher ended: " + m_watcherOutput;
+    if (m_sessionTried) {
+        if (m_sessionProblem.isEmpty() && m_watcher.state() != QProcess::Running)
+            return "the watcher ended: " + m_watcherOutput.right(2000);
+        return m_sessionProblem;
+    }
+    m_sessionTried = true;
+    m_sessionProblem = StartSessionOnce();
+    return m_sessionProblem;
+}
+
+QByteArray TestStartupNotifyX11::StartSessionOnce()
+{
     const QString Xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (Xvfb.isEmpty())
         return "needs Xvfb and python3-xlib: run scripts/install-deps";
