@@ -83,6 +83,11 @@ public:
 Q_SIGNALS:
     // A later launch handed over a URL (empty when it had none); from Deliver on.
     void UrlReceived(const QString &Url, const QByteArray &ActivationToken);
+    // A later launch with a token said "taken": emitted before the window
+    // closes the connection, so that the window comes to the front for that
+    // launch before the launch, seeing the close, ends its startup sequence.
+    // From Deliver on, and followed by UrlReceived.
+    void Activating(const QByteArray &ActivationToken);
 
 private:
     struct THandover;

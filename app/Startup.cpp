@@ -94,16 +94,6 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext &Context, const QStrin
                        QByteArray(Context.category), Text});
 }
 
-// The launch's activation token, so that the window a URL is handed to may
-// come to the front although another program has the focus.
-QByteArray ActivationToken()
-{
-    QByteArray Token = qgetenv("XDG_ACTIVATION_TOKEN");
-    if (Token.isEmpty())
-        Token = qgetenv("DESKTOP_STARTUP_ID");
-    return Token;
-}
-
 // Where the platform looks for a later launch's token when the window it
 // handed over to asks to come to the front.
 void PassActivationToken(const QByteArray &Token)
@@ -169,17 +159,24 @@ std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TC
     return Application;
 }
 
-int RunProgram(QApplication &Application, const TCommandLine &Line)
+int RunProgram(QApplication &Application, const TCommandLine &Line, const StartupNotification::TLaunchIds &Launch)
 {
     const QString &Url = Line.Url;
     TSingleInstance Instance;
     QString Error;
-    const QByteArray Token = ActivationToken();
+    // The launch's token, so that the window a URL is handed to may come to
+    // the front although another program has the focus.
+    const bool X11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QByteArray Token = StartupNotification::TokenToHandOver(Launch, X11);
     switch (Instance.Start(Url, Token, Error)) {
     case TSingleInstance::TRole::HandedOver:
+        // No window of this launch's will show, which is what ends its
+        // startup sequence otherwise.
+        StartupNotification::EndStartup(Launch.StartupId, Line.XDisplay);
         return ExitOk;
     case TSingleInstance::TRole::Failed:
         PrintError(QStringLiteral("remote-varnello-client: %1").arg(Error));
+        StartupNotification::EndStartup(Launch.StartupId, Line.XDisplay);
         return ExitFailed;
     case TSingleInstance::TRole::Standalone:
         PrintError(QStringLiteral("remote-varnello-client: later launches open windows of their own: %1").arg(Error));
@@ -189,6 +186,9 @@ int RunProgram(QApplication &Application, const TCommandLine &Line)
     }
 
     return RunApplication(Application, {}, [&](TMain_Form &Form) {
+        QObject::connect(&Instance, &TSingleInstance::Activating, &Form, [&Form](const QByteArray &HandedToken) {
+            StartupNotification::ApplyToWindow(Form.windowHandle(), HandedToken);
+        });
         QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
                          [&Form](const QString &Handed, const QByteArray &HandedToken) {
                              PassActivationToken(HandedToken);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "StartupNotification.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,8 +40,10 @@ std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TC
 
 // The whole program after the application object exists: hands the URL to a
 // window already open for this user and display, or opens the window with the
-// URL in its field. Returns the exit code.
-int RunProgram(QApplication &Application, const TCommandLine &Line);
+// URL in its field. Returns the exit code. Launch is what the desktop gave this
+// launch to follow its start, read before the application object existed; a
+// launch that opens no window of its own ends that start itself.
+int RunProgram(QApplication &Application, const TCommandLine &Line, const StartupNotification::TLaunchIds &Launch = {});
 
 // Titles the application, creates the main window, shows it and runs the event
 // loop until it closes. Returns the program's exit code: ExitOk after a normal

@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 #include "Startup.h"
+#include "StartupNotification.h"
 
 #include <QApplication>
 
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     const TCommandLine Line = ReadCommandLine(Arguments);
     if (Line.Action != TCommandLine::TAction::Run)
         return AnswerWithoutWindow(Line);
+    // Qt's X11 plugin takes DESKTOP_STARTUP_ID out of the environment as the
+    // application object is built.
+    const StartupNotification::TLaunchIds Launch = StartupNotification::ReadLaunchIds();
     const std::unique_ptr<QApplication> Application = StartApplication(argc, argv, Line);
-    return RunProgram(*Application, Line);
+    return RunProgram(*Application, Line, Launch);
 }
