@@ -99,7 +99,7 @@ TRequest ParseRequest(QByteArrayView Payload)
         // which neither can be told to be the one meant.
         const QJsonDocument First = QJsonDocument::fromJson(Payload.first(Error.offset).toByteArray());
         if (First.isObject())
-            return Refused("The request holds more than one JSON value; nothing was sent");
+            return Refused("The request holds more than its JSON object; nothing was sent");
     }
     if (Error.error != QJsonParseError::NoError || !Document.isObject())
         return Refused("The request is not a JSON object; nothing was sent");
