@@ -212,6 +212,7 @@ class TestBrowserChromium : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
 
     void linkFromThePageIsSentWithTheStoredPassword();
@@ -231,6 +232,7 @@ private:
     QString m_worker; // the session attached to the extension's service worker
     QString m_pageUrl;
     QString m_link; // the link on the page, as Chromium serialises it
+    bool m_failed = false; // shows Chromium's log at the end
 };
 
 void TestBrowserChromium::initTestCase()
@@ -247,6 +249,7 @@ void TestBrowserChromium::initTestCase()
     }
 
     QVERIFY(m_scratch.isValid());
+    m_failed = true;
     const QString Profile = m_scratch.filePath(QStringLiteral("profile"));
     // With a profile folder of its own, Chromium looks for hosts in it, not in ~/.config/chromium.
     QVERIFY(QDir().mkpath(Profile + QStringLiteral("/NativeMessagingHosts")));
@@ -328,16 +331,28 @@ void TestBrowserChromium::initTestCase()
         "Runtime.evaluate", {{"expression", "document.querySelector('a').href"}, {"returnByValue", true}}, PageSession);
     m_link = Link.value("result").toObject().value("value").toString();
     QCOMPARE(m_link, QStringLiteral("http://files.example.org/iso/big%20file.iso?mirror=1&name=%C3%A9t%C3%A9"));
+    m_failed = false;
+}
+
+void TestBrowserChromium::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_failed = true;
 }
 
 void TestBrowserChromium::cleanupTestCase()
 {
-    if (m_browser.state() == QProcess::NotRunning)
-        return;
-    m_devTools.Call("Browser.close");
-    if (!m_browser.waitForFinished(StepLimitMs)) {
-        m_browser.kill();
-        m_browser.waitForFinished(StepLimitMs);
+    if (m_browser.state() != QProcess::NotRunning) {
+        m_devTools.Call("Browser.close");
+        if (!m_browser.waitForFinished(StepLimitMs)) {
+            m_browser.kill();
+            m_browser.waitForFinished(StepLimitMs);
+        }
+    }
+    if (m_failed) {
+        QFile Log(m_scratch.filePath(QStringLiteral("chromium.log")));
+        if (Log.open(QIODevice::ReadOnly))
+            qInfo("Chromium's log ends:\n%s", Log.readAll().right(8000).constData());
     }
 }
 

@@ -298,7 +298,7 @@ void TestBrowserHost::settings_data()
     QTest::newRow("stored port that does not convert") << QByteArray("[Client]\nHost=127.0.0.1\nPort=abc\n")
                                                        << QByteArray() << "'abc' is not a valid integer value";
     QTest::newRow("folder in the settings file's place") << QByteArray("<folder>") << QByteArray() << "<unusable>";
-    QTest::newRow("settings file in UTF-16") << QByteArray("\xff\xfe[\0C\0l\0i\0e\0n\0t\0]\0", 20) << QByteArray()
+    QTest::newRow("settings file in UTF-16") << QByteArray("\xff\xfe[\0C\0l\0i\0e\0n\0t\0]\0", 18) << QByteArray()
                                              << "<unusable>";
 }
 
