@@ -185,7 +185,7 @@ int Run(const QList<QByteArray> &Arguments, int InFd, int OutFd)
     }
     if (!IsBrowserArguments(Arguments)) {
         // Only the usage: an argument may be a password typed where none is taken.
-        WriteText(stderr, QByteArray("varnello-browser-host: takes no arguments\n") + UsageText);
+        WriteText(stderr, QByteArray("varnello-browser-host: takes no URL or option; a web browser starts it\n") + UsageText);
         return 2;
     }
 

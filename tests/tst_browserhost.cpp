@@ -462,7 +462,7 @@ void TestBrowserHost::arguments()
     QCOMPARE(Result.ExitCode, 2);
     // Standard output is the browser's: nothing but answers ever goes there.
     QCOMPARE(Result.Out, QByteArray());
-    QVERIFY2(Result.Err.startsWith("varnello-browser-host: takes no arguments\n"), Result.Err.constData());
+    QVERIFY2(Result.Err.startsWith("varnello-browser-host: takes no URL or option; a web browser starts it\n"), Result.Err.constData());
     QCOMPARE(Service.Accepted(), 0);
 }
 
