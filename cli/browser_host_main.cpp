@@ -1,0 +1,23 @@
+#include "BrowserHost.h"
+#include "ProfileFile.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    IgnoreFileSizeSignal();
+    // The browser closing its end of the pipe while an answer is written must
+    // end the host quietly, not kill it with a signal the browser would log.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Taken before the application object sees them, which may remove some.
+    QList<QByteArray> Arguments;
+    for (int Index = 1; Index < argc; ++Index)
+        Arguments.append(QByteArray(argv[Index]));
+
+    QCoreApplication Application(argc, argv);
+    return BrowserHost::Run(Arguments, STDIN_FILENO, STDOUT_FILENO);
+}

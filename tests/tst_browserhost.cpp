@@ -1,0 +1,495 @@
+// varnello-browser-host as a browser runs it: the built program as a child
+// process with a home of its own, requests on its standard input, answers read
+// from its standard output, the fake service on 127.0.0.1.
+#include "FakeService.h"
+#include "ProfileFile.h"
+#include "ServiceScripts.h"
+#include "Wire.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The password the settings store; nothing the host writes may contain it.
+const QByteArray Secret = "s3cret-Pw";
+// Set in every run: a password in the browser's environment is not for the host.
+const QByteArray EnvironmentPassword = "from-the-environment";
+
+QByteArray Header(quint32 Length)
+{
+    QByteArray Bytes(4, Qt::Uninitialized);
+    std::memcpy(Bytes.data(), &Length, 4);
+    return Bytes;
+}
+
+QByteArray Message(const QByteArray &Json)
+{
+    return Header(quint32(Json.size())) + Json;
+}
+
+QByteArray Request(const QString &Url)
+{
+    return Message(QJsonDocument(QJsonObject{{"url", Url}}).toJson(QJsonDocument::Compact));
+}
+
+QString Reply(const QString &Text)
+{
+    return QStringLiteral("reply: ") + Text;
+}
+
+QString Error(const QString &Text)
+{
+    return QStringLiteral("error: ") + Text;
+}
+
+const QString NotSetUp = QStringLiteral("No service is set up: open Remote Varnello Client and enter its address");
+const QString NotObject = QStringLiteral("The request is not a JSON object; nothing was sent");
+
+QString NotScheme(const char *Scheme)
+{
+    return QStringLiteral("Only http, https, ftp and magnet links can be sent, not %1: links")
+        .arg(QLatin1String(Scheme));
+}
+
+// The answers in Bytes, each as "reply: TEXT" or "error: TEXT"; anything that
+// is not a whole answer, or is more than one, shows as a line of its own.
+QStringList Answers(QByteArrayView Bytes)
+{
+    QStringList Result;
+    while (!Bytes.isEmpty()) {
+        quint32 Length = 0;
+        if (Bytes.size() < 4 || (std::memcpy(&Length, Bytes.data(), 4), Bytes.size() - 4 < qsizetype(Length))) {
+            Result.append(QStringLiteral("<not a whole message: %1>").arg(QString::fromLatin1(Bytes.toByteArray().toHex())));
+            break;
+        }
+        const QByteArray Json = Bytes.sliced(4, Length).toByteArray();
+        Bytes = Bytes.sliced(4 + Length);
+        const QJsonObject Object = QJsonDocument::fromJson(Json).object();
+        if (Object.size() != 1 || !Object.begin()->isString() || !QStringList{"reply", "error"}.contains(Object.begin().key())) {
+            Result.append(QStringLiteral("<not an answer: %1>").arg(QString::fromUtf8(Json)));
+            continue;
+        }
+        Result.append(Object.begin().key() + QStringLiteral(": ") + Object.begin()->toString());
+    }
+    return Result;
+}
+
+struct TRun
+{
+    int ExitCode = -1; // -1: did not start, crashed or hung
+    QByteArray Out;
+    QByteArray Err;
+};
+
+} // namespace
+
+class TestBrowserHost : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void framing_data();
+    void framing();
+    void sendsEachLinkWithTheStoredSettings();
+    void settings_data();
+    void settings();
+    void settingsAreReadForEachRequest();
+    void answers_data();
+    void answers();
+    void repliesArePlainText();
+    void arguments_data();
+    void arguments();
+    void endsQuietlyWhenTheBrowserStopsReading();
+
+private:
+    void Prepare(QProcess &Child) const;
+    TRun Run(const QByteArray &Input, const QStringList &Arguments = {}, bool OneByteAtATime = false);
+    QString ConfigFolder() const { return m_home->path() + QStringLiteral("/config"); }
+    QString SettingsFile() const { return ConfigFolder() + QStringLiteral("/Varnello.ini"); }
+    void WriteSettings(const QByteArray &Bytes);
+    void StoreService(quint16 Port);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_written; // everything the host wrote in this test
+};
+
+void TestBrowserHost::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    QVERIFY(QDir().mkpath(ConfigFolder()));
+    m_written.clear();
+}
+
+void TestBrowserHost::cleanup()
+{
+    QVERIFY2(!m_written.contains(Secret), "the stored password was written out");
+    m_home.reset();
+}
+
+// The host as a browser starts it.
+void TestBrowserHost::Prepare(QProcess &Child) const
+{
+    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
+    Variables.insert(QStringLiteral("HOME"), m_home->path());
+    Variables.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
+    Variables.insert(QStringLiteral("VARNELLO_PASSWORD"), QString::fromLatin1(EnvironmentPassword));
+    Child.setProcessEnvironment(Variables);
+    // QProcess ignores SIGPIPE in this process, and a child would inherit that;
+    // browsers start their hosts with every signal as the system sets it.
+    Child.setChildProcessModifier([] { std::signal(SIGPIPE, SIG_DFL); });
+}
+
+TRun TestBrowserHost::Run(const QByteArray &Input, const QStringList &Arguments, bool OneByteAtATime)
+{
+    QProcess Child;
+    Prepare(Child);
+    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST), Arguments);
+    if (!Child.waitForStarted(10000))
+        return {};
+    if (OneByteAtATime) {
+        // Each byte a write of its own, so that the host's reads come short.
+        for (const char Byte : Input) {
+            Child.write(&Byte, 1);
+            if (!Child.waitForBytesWritten(5000))
+                break;
+        }
+    } else {
+        Child.write(Input);
+    }
+    Child.closeWriteChannel();
+    if (!Child.waitForFinished(60000)) {
+        Child.kill();
+        Child.waitForFinished(5000);
+        return {};
+    }
+    TRun Result;
+    Result.ExitCode = Child.exitStatus() == QProcess::NormalExit ? Child.exitCode() : -1;
+    Result.Out = Child.readAllStandardOutput();
+    Result.Err = Child.readAllStandardError();
+    m_written += Result.Out + Result.Err;
+    return Result;
+}
+
+void TestBrowserHost::WriteSettings(const QByteArray &Bytes)
+{
+    QFile File(SettingsFile());
+    QVERIFY2(File.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(SettingsFile()));
+    QCOMPARE(File.write(Bytes), Bytes.size());
+}
+
+void TestBrowserHost::StoreService(quint16 Port)
+{
+    WriteSettings("[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(Port) + "\nSavePass=1\nPassword=" + Secret
+                  + "\n");
+}
+
+void TestBrowserHost::framing_data()
+{
+    QTest::addColumn<QByteArray>("Input");
+    QTest::addColumn<bool>("OneByteAtATime");
+    QTest::addColumn<QStringList>("Expected");
+
+    // Links that are refused before the settings are read: the framing alone
+    // decides which answers come.
+    const QByteArray File = Request("file:///etc/passwd");
+    const QByteArray Script = Request("javascript:alert(1)");
+    const QString FileRefused = Error(NotScheme("file"));
+    const QString ScriptRefused = Error(NotScheme("javascript"));
+
+    QTest::newRow("no input at all") << QByteArray() << false << QStringList();
+    QTest::newRow("one request, as a browser sends one at a start") << File << false << QStringList{FileRefused};
+    QTest::newRow("many requests on one port, answered in order")
+        << File + Script + File << false << QStringList{FileRefused, ScriptRefused, FileRefused};
+    QTest::newRow("short reads") << File + Script << true << QStringList{FileRefused, ScriptRefused};
+    QTest::newRow("empty message, then a request") << Header(0) + Script << false
+                                                   << QStringList{Error(NotObject), ScriptRefused};
+    QTest::newRow("input ends inside a length")
+        << File + Header(30).left(2) << false
+        << QStringList{FileRefused, Error("The request ended inside its length, after 2 of 4 bytes; nothing was sent")};
+    QTest::newRow("input ends inside a message")
+        << File + Script.chopped(5) << false
+        << QStringList{FileRefused, Error(QStringLiteral("The request ended after %1 of its %2 bytes; nothing was sent")
+                                              .arg(Script.size() - 9)
+                                              .arg(Script.size() - 4))};
+    // Where a message would begin is lost: nothing after it is read.
+    QTest::newRow("length over 1 MiB, the rest never read")
+        << File + Header(1024 * 1024 + 1) + Script << false
+        << QStringList{FileRefused, Error("The request of 1048577 bytes is longer than the 1048576 bytes a request "
+                                          "may hold; nothing was sent")};
+    QByteArray Largest = R"({"url":"file:///etc/passwd"})";
+    Largest += QByteArray(1024 * 1024 - Largest.size(), ' ');
+    QTest::newRow("request of exactly 1 MiB") << Message(Largest) + Script << false
+                                              << QStringList{FileRefused, ScriptRefused};
+}
+
+void TestBrowserHost::framing()
+{
+    QFETCH(QByteArray, Input);
+    QFETCH(bool, OneByteAtATime);
+    QFETCH(QStringList, Expected);
+
+    const TRun Result = Run(Input, {}, OneByteAtATime);
+    QCOMPARE(Answers(Result.Out), Expected);
+    QCOMPARE(Result.Err, QByteArray());
+    QCOMPARE(Result.ExitCode, 0);
+}
+
+void TestBrowserHost::sendsEachLinkWithTheStoredSettings()
+{
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    const QString First = QStringLiteral("http://example.org/a.iso");
+    const QString Magnet = QStringLiteral("magnet:?xt=urn:btih:c12fe1c06bba254a9dc9f519b335aa7c1367a88a");
+    // A refused link and a broken request in between: no exchange for them,
+    // and the host goes on.
+    const TRun Result = Run(Request(First) + Request("data:text/plain,x") + Message("{") + Request(Magnet));
+    QCOMPARE(Answers(Result.Out), (QStringList{Reply(Wire::Reply), Error(NotScheme("data")), Error(NotObject),
+                                                Reply(Wire::Reply)}));
+    QCOMPARE(Result.ExitCode, 0);
+    QVERIFY(Service.WaitForFinished(2));
+    QCOMPARE(Service.Accepted(), 2);
+    const std::vector<QByteArray> Requests = Service.Requests();
+    QCOMPARE(Requests.at(0), Wire::Request(Secret, First.toUtf8()));
+    QCOMPARE(Requests.at(1), Wire::Request(Secret, Magnet.toUtf8()));
+}
+
+void TestBrowserHost::settings_data()
+{
+    QTest::addColumn<QByteArray>("Settings"); // null: no file; "<folder>": a folder in its place; %PORT
+    QTest::addColumn<QByteArray>("Password"); // what the service receives, when it is sent
+    QTest::addColumn<QString>("Refusal"); // the answer instead; "<unusable>": the window's sentence
+
+    QTest::newRow("password stored, Save Password on")
+        << QByteArray("[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=1\nPassword=" + Secret + "\n") << Secret
+        << QString();
+    QTest::newRow("Save Password off: an empty password")
+        << QByteArray("[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=0\nPassword=" + Secret + "\n")
+        << QByteArray("") << QString();
+    QTest::newRow("no password stored: an empty one") << QByteArray("[Client]\nHost=localhost\nPort=%PORT\n")
+                                                      << QByteArray("") << QString();
+    QTest::newRow("port in hex, CR LF lines, as the window reads them")
+        << QByteArray("[client]\r\nHOST=127.0.0.1\r\nPort=0x%HEXPORT\r\nSavePass=1\r\nPassword=\"" + Secret + "\"\r\n")
+        << Secret << QString();
+
+    QTest::newRow("no settings file") << QByteArray() << QByteArray() << NotSetUp;
+    QTest::newRow("no host stored") << QByteArray("[Client]\nPort=%PORT\nSavePass=1\nPassword=x\n") << QByteArray()
+                                    << NotSetUp;
+    QTest::newRow("empty host stored") << QByteArray("[Client]\nHost=\nPort=%PORT\n") << QByteArray() << NotSetUp;
+    QTest::newRow("host in another section") << QByteArray("[Other]\nHost=127.0.0.1\nPort=%PORT\n") << QByteArray()
+                                             << NotSetUp;
+    QTest::newRow("stored port that does not convert") << QByteArray("[Client]\nHost=127.0.0.1\nPort=abc\n")
+                                                       << QByteArray() << "'abc' is not a valid integer value";
+    QTest::newRow("folder in the settings file's place") << QByteArray("<folder>") << QByteArray() << "<unusable>";
+    QTest::newRow("settings file in UTF-16") << QByteArray("\xff\xfe[\0C\0l\0i\0e\0n\0t\0]\0", 18) << QByteArray()
+                                             << "<unusable>";
+}
+
+void TestBrowserHost::settings()
+{
+    QFETCH(QByteArray, Settings);
+    QFETCH(QByteArray, Password);
+    QFETCH(QString, Refusal);
+
+    TFakeService Service(ReplyScript());
+    if (Settings == "<folder>") {
+        QVERIFY(QDir().mkpath(SettingsFile()));
+    } else if (!Settings.isNull()) {
+        Settings.replace("%PORT", QByteArray::number(Service.Port()));
+        Settings.replace("%HEXPORT", QByteArray::number(Service.Port(), 16));
+        WriteSettings(Settings);
+    }
+    if (Refusal == "<unusable>") {
+        Refusal = TProfileFile(SettingsFile()).Unusable();
+        QVERIFY(!Refusal.isEmpty());
+    }
+
+    // Twice: the host goes on serving after a refusal.
+    const QString Url = QStringLiteral("https://example.org/file.iso");
+    const TRun Result = Run(Request(Url) + Request(Url));
+    const QString Expected = Refusal.isEmpty() ? Reply(Wire::Reply) : Error(Refusal);
+    QCOMPARE(Answers(Result.Out), (QStringList{Expected, Expected}));
+    QCOMPARE(Result.ExitCode, 0);
+    if (!Refusal.isEmpty()) {
+        QCOMPARE(Service.Accepted(), 0);
+        return;
+    }
+    QVERIFY(Service.WaitForFinished(2));
+    for (const QByteArray &Sent : Service.Requests())
+        QCOMPARE(Sent, Wire::Request(Password, Url.toUtf8()));
+    // Only ever read.
+    QCOMPARE(QDir(ConfigFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"Varnello.ini"});
+}
+
+void TestBrowserHost::settingsAreReadForEachRequest()
+{
+    TFakeService Service(ReplyScript());
+    QProcess Child;
+    Prepare(Child);
+    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST), {"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"});
+    QVERIFY(Child.waitForStarted(10000));
+    QByteArray Out;
+    // One request, and its whole answer: the host is one port that stays open.
+    auto Ask = [&](const QString &Url) {
+        Child.write(Request(Url));
+        const QDeadlineTimer Deadline(20000);
+        QStringList Got;
+        while (!Deadline.hasExpired()) {
+            Got = Answers(Out);
+            if (!Got.isEmpty() && !Got.last().startsWith('<'))
+                break;
+            if (!Child.waitForReadyRead(int(Deadline.remainingTime())))
+                break;
+            Out += Child.readAllStandardOutput();
+        }
+        Out.clear();
+        return Got;
+    };
+
+    const QString Url = QStringLiteral("ftp://example.org/pub/file.iso");
+    QCOMPARE(Ask(Url), QStringList{Error(NotSetUp)});
+    StoreService(Service.Port());
+    QCOMPARE(Ask(Url), QStringList{Reply(Wire::Reply)});
+    WriteSettings("[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(UnusedLoopbackPort()) + "\n");
+    QCOMPARE(Ask(Url), QStringList{Error("Connection Failed")});
+
+    Child.closeWriteChannel();
+    QVERIFY(Child.waitForFinished(10000));
+    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Child.exitCode(), 0);
+    m_written += Child.readAllStandardError();
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0), Wire::Request(Secret, Url.toUtf8()));
+}
+
+void TestBrowserHost::answers_data()
+{
+    QTest::addColumn<TServiceAct>("Act");
+    for (const TServiceCase &Case : ServiceCases())
+        QTest::newRow(Case.Name) << Case.Act;
+}
+
+void TestBrowserHost::answers()
+{
+    QFETCH(TServiceAct, Act);
+    const TServiceCase &Case = ServiceCase(Act);
+    const TExchange Exchange = Case.For(Secret, "http://example.org/file.iso", 3000);
+    TScriptedService Service(Act, Exchange);
+    StoreService(Service.Port());
+
+    const TRun Result = Run(Request(QString::fromUtf8(Exchange.Message)));
+    QCOMPARE(Result.ExitCode, 0);
+    const QStringList Got = Answers(Result.Out);
+    QCOMPARE(Got.size(), 1);
+    if (Case.Errors.isEmpty()) {
+        QCOMPARE(Got[0], Reply(Wire::Reply));
+    } else {
+        QVERIFY2(Got[0].startsWith("error: ") && Case.Errors.contains(Got[0].mid(7)), qPrintable(Got[0]));
+    }
+    // The error alone, never prefixed with the link as varnello-send prints it.
+    QVERIFY(!Got[0].contains("example.org"));
+    if (Case.TakesRequest && Service.Service()) {
+        QVERIFY(Service.Service()->WaitForFinished(1));
+        QCOMPARE(Service.Service()->Requests().at(0), Exchange.Request());
+    }
+}
+
+void TestBrowserHost::repliesArePlainText()
+{
+    // Controls, a backslash, a C1 control that some terminals act on, bidirectional
+    // controls and a line separator, escaped as varnello-send escapes them.
+    const QByteArray Hidden = "A\tB\\\x1b" "\xc2\x9b" "\xe2\x80\xae" "\xe2\x80\xa8" "XYZ";
+    QCOMPARE(Hidden.size(), 16);
+    TFakeService Service(ReplyScript(Hidden));
+    StoreService(Service.Port());
+    const TRun Result = Run(Request("http://example.org/"));
+    QCOMPARE(Answers(Result.Out), QStringList{Reply("A\\tB\\\\\\x1b\\xc2\\x9b\\xe2\\x80\\xae\\xe2\\x80\\xa8XYZ")});
+}
+
+void TestBrowserHost::arguments_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<bool>("Serves");
+
+    QTest::newRow("none") << QStringList() << true;
+    QTest::newRow("Chromium's caller origin") << QStringList{"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"}
+                                              << true;
+    QTest::newRow("Chromium on Windows adds the window")
+        << QStringList{"chrome-extension://abcdefghijklmnopabcdefghijklmnop/", "--parent-window=0"} << true;
+    QTest::newRow("Firefox's manifest path and extension id")
+        << QStringList{"/usr/lib/mozilla/native-messaging-hosts/org.example.remotevarnelloclient.send.json",
+                       "send@remotevarnelloclient.example.org"}
+        << true;
+    QTest::newRow("a URL") << QStringList{"http://example.org/file.iso"} << false;
+    QTest::newRow("an option of varnello-send") << QStringList{"--port", "1"} << false;
+    QTest::newRow("Firefox's arguments and more")
+        << QStringList{"/usr/lib/mozilla/native-messaging-hosts/x.json", "id@example.org", "http://example.org/"}
+        << false;
+}
+
+void TestBrowserHost::arguments()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(bool, Serves);
+
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    const TRun Result = Run(Request("http://example.org/f"), Arguments);
+    if (Serves) {
+        QCOMPARE(Result.ExitCode, 0);
+        QCOMPARE(Answers(Result.Out), QStringList{Reply(Wire::Reply)});
+        QCOMPARE(Result.Err, QByteArray());
+        return;
+    }
+    QCOMPARE(Result.ExitCode, 2);
+    // Standard output is the browser's: nothing but answers ever goes there.
+    QCOMPARE(Result.Out, QByteArray());
+    QVERIFY2(Result.Err.startsWith("varnello-browser-host: takes no URL or option; a web browser starts it\n"), Result.Err.constData());
+    QCOMPARE(Service.Accepted(), 0);
+}
+
+void TestBrowserHost::endsQuietlyWhenTheBrowserStopsReading()
+{
+    // The answers go into a pipe whose reading end is gone before the host
+    // starts, as when the browser has closed the port.
+    int AnswerPipe[2];
+    QCOMPARE(::pipe2(AnswerPipe, O_CLOEXEC), 0);
+    ::close(AnswerPipe[0]);
+    QProcess Child;
+    Prepare(Child);
+    const int WriteEnd = AnswerPipe[1];
+    Child.setChildProcessModifier([WriteEnd] {
+        std::signal(SIGPIPE, SIG_DFL);
+        ::dup2(WriteEnd, STDOUT_FILENO);
+    });
+    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST));
+    ::close(WriteEnd);
+    QVERIFY(Child.waitForStarted(10000));
+    Child.write(Request("file:///a") + Request("file:///b"));
+    Child.closeWriteChannel();
+    QVERIFY(Child.waitForFinished(10000));
+    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Child.exitCode(), 0);
+    QCOMPARE(Child.readAllStandardError(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestBrowserHost)
+#include "tst_browserhost.moc"
