@@ -248,8 +248,8 @@ void TSingleInstance::ReadFrom(QLocalSocket &Socket, QTimer &Timer, THandover &H
     Socket.read(HandoverTaken.size());
     Handover.Done = true;
     Timer.stop();
-    if (m_delivering && !Handover.Token.isEmpty())
-        Q_EMIT Activating(Handover.Token);
+    if (m_delivering && !Handover.Message.Token.isEmpty())
+        Q_EMIT Activating(Handover.Message.Token);
     // Closed first: the launch exits as soon as it sees that, not after
     // whatever the window does with the URL.
     Socket.disconnectFromServer();
