@@ -1,11 +1,22 @@
 // The program in the user's language: which language the environment asks
 // for, the full stop each language puts after a message, the C library's own
 // texts in the language chosen, and the catalogues the programs carry.
+#include "FormControls.h"
 #include "Language.h"
+#include "ModalWatcher.h"
 #include "SystemErrors.h"
+#include "TestHome.h"
+#include "UMain_Form.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +26,35 @@ namespace {
 const QStringList Eight = {QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("fr"),
                            QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("pt_BR"),
                            QStringLiteral("ru"), QStringLiteral("zh_CN")};
+
+// Every character of Text has a glyph in Font, its fallbacks included: no
+// empty boxes where a word should be. Names the first that has none.
+QString Uncovered(const QFont &Font, const QString &Text)
+{
+    const QFontMetrics Metrics(Font);
+    for (const char32_t Code : Text.toUcs4()) {
+        if (!Metrics.inFontUcs4(Code))
+            return QStringLiteral("U+%1 in \"%2\" (%3): install fonts-noto-cjk")
+                .arg(quint32(Code), 4, 16, QLatin1Char('0'))
+                .arg(Text, Font.family());
+    }
+    return QString();
+}
+
+QString TextOf(const QWidget *Control)
+{
+    if (const auto *Label = qobject_cast<const QLabel *>(Control))
+        return Label->text();
+    if (const auto *Button = qobject_cast<const QAbstractButton *>(Control))
+        return Button->text();
+    return QString();
+}
+
+QString AccessibleName(QWidget *Widget)
+{
+    QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
+    return Interface ? Interface->text(QAccessible::Name) : QString();
+}
 
 } // namespace
 
@@ -33,6 +73,8 @@ private slots:
     void systemErrorText();
     void systemErrorTextIgnoresTheProcessLocale();
     void catalogues();
+    void windowInEachLanguage_data();
+    void windowInEachLanguage();
 };
 
 void TestL10n::cleanup()
@@ -191,6 +233,85 @@ void TestL10n::catalogues()
     QCOMPARE(L10n::CurrentLanguage(), L10n::SourceLanguage);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Close"));
     QCOMPARE(L10n::WithFullStop(QStringLiteral("Why?")), QStringLiteral("Why?."));
+}
+
+void TestL10n::windowInEachLanguage_data()
+{
+    QTest::addColumn<QString>("Language");
+    for (const QString &Language : Eight)
+        QTest::newRow(qPrintable(Language)) << Language;
+}
+
+void TestL10n::windowInEachLanguage()
+{
+    QFETCH(QString, Language);
+    const TTestHome Home;
+    QVERIFY(L10n::UseLanguage(Language));
+    // The catalogue alone, to tell a translated text from one left in English.
+    QTranslator Catalogue;
+    QVERIFY(Catalogue.load(QStringLiteral("varnello_") + Language, QStringLiteral(":/varnello/translations")));
+
+    TMain_Form Form;
+    const TFormControls Ui(Form);
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    // The program's name is a name, in every language.
+    QCOMPARE(Form.windowTitle(), QStringLiteral("Remote Varnello Client"));
+
+    const struct
+    {
+        QWidget *Control;
+        const char *Source;
+    } Shown[] = {
+        {Ui.Label1, "Server Adress:"}, {Ui.Label2, "Port:"},         {Ui.Label3, "URL To Send:"},
+        {Ui.Label4, "Password:"},      {Ui.Label5, "Server Reply:"}, {Ui.SendURL_But, "Send This URL"},
+        {Ui.Close_But, "Close"},       {Ui.Conn_CBox, "Connected"},  {Ui.SavePass_CBox, "Save Password"},
+    };
+    for (const auto &[Control, Source] : Shown) {
+        const QString Translated = Catalogue.translate("TMain_Form", Source);
+        QVERIFY2(!Translated.isEmpty(), Source);
+        QCOMPARE(TextOf(Control), Translated);
+        const QString Missing = Uncovered(Control->font(), Translated);
+        QVERIFY2(Missing.isEmpty(), qPrintable(Missing));
+        // Whole: as wide and as high as the text asks, nothing cut or elided.
+        const QSize Need = Control->sizeHint();
+        QVERIFY2(Control->width() >= Need.width() && Control->height() >= Need.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3 for a text that needs %4x%5")
+                                .arg(Translated)
+                                .arg(Control->width())
+                                .arg(Control->height())
+                                .arg(Need.width())
+                                .arg(Need.height())));
+    }
+    // A screen reader names each field by its label, in the same language.
+    QCOMPARE(AccessibleName(Ui.Host_Edit), Ui.Label1->text());
+    QCOMPARE(AccessibleName(Ui.Port_Edit), Ui.Label2->text());
+    QCOMPARE(AccessibleName(Ui.Pass_Edit), Ui.Label4->text());
+    QCOMPARE(AccessibleName(Ui.URL_Edit), Ui.Label3->text());
+    QCOMPARE(AccessibleName(Ui.ServRep_Label), Ui.Label5->text());
+
+    // An error box: the program's message with the language's full stop, and
+    // Qt's button in the same language.
+    TModalWatcher Watcher;
+    Ui.Port_Edit->setText(QStringLiteral("x"));
+    Ui.URL_Edit->setText(QStringLiteral("http://example.org/"));
+    QTest::mouseClick(Ui.SendURL_But, Qt::LeftButton);
+    QTRY_COMPARE(Watcher.Boxes.size(), 1);
+    const TModalWatcher::TBox &Box = Watcher.Boxes.first();
+    const QString Message = Catalogue.translate("IntConv", "'%1' is not a valid integer value");
+    QVERIFY(!Message.isEmpty());
+    QCOMPARE(Box.Text, L10n::WithFullStop(Message.arg(QLatin1String("x"))));
+    QCOMPARE(Box.Title, QStringLiteral("Remote Varnello Client"));
+    QCOMPARE(Box.Buttons, QStringList{QCoreApplication::translate("QPlatformTheme", "OK")});
+    for (const QString &Text : {Box.Text, Box.Buttons.first()}) {
+        const QString Missing = Uncovered(Form.font(), Text);
+        QVERIFY2(Missing.isEmpty(), qPrintable(Missing));
+    }
+    // The reply line's first words, whole.
+    const QString NoReply = Catalogue.translate("TMain_Form", "No Reply!");
+    QVERIFY(!NoReply.isEmpty());
+    QCOMPARE(Ui.ServRep_Label->text(), NoReply);
+    QVERIFY(Ui.ServRep_Label->width() >= Ui.ServRep_Label->fontMetrics().horizontalAdvance(NoReply));
 }
 
 QTEST_MAIN(TestL10n)
