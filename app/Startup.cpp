@@ -418,7 +418,7 @@ int RunApplication(QApplication &Application, const TFormFactory &MakeForm, cons
     Application.setApplicationName(ApplicationTitle);
     Application.setApplicationDisplayName(ApplicationTitle);
     // Lets the desktop match the window to its menu entry and icon.
-    Application.setDesktopFileName(QStringLiteral("remote-varnello-client"));
+    Application.setDesktopFileName(QStringLiteral(VARNELLO_APP_ID));
 
     std::unique_ptr<TMain_Form> Form;
     try {

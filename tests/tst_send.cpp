@@ -356,6 +356,10 @@ void TestSend::failures()
     QCOMPARE(Result.Err, Echo + ": " + Message.toUtf8() + '\n');
     QCOMPARE(Result.Out, QByteArray("\n"));
     QCOMPARE(Result.ExitCode, 1);
+    // The service's thread may take a connection the sender has already closed
+    // after the sender has ended: wait for what it should have seen.
+    if (Exchanges > 0)
+        QVERIFY(Service.WaitForFinished(Exchanges));
     QCOMPARE(Service.Accepted(), Exchanges);
 }
 
