@@ -11,16 +11,16 @@
     <message>
         <source>Application Error</source>
         <extracomment>The caption of the box for a failure that stops the program before its window opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsfehler</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the error&apos;s class, such as ESockError, left as it is; %2 its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,65 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Form</name>
+    <message>
+        <source>Server Adress:</source>
+        <extracomment>The address (host name or IP address) of the download service, above its field. &quot;Adress&quot; is misspelt on purpose, in English only: translate the meaning, spelt correctly.</extracomment>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>URL To Send:</source>
+        <translation>Zu sendende URL:</translation>
+    </message>
+    <message>
+        <source>Server Reply:</source>
+        <extracomment>Before the line that shows what the service answered.</extracomment>
+        <translation>Antwort des Servers:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Send This URL</source>
+        <translation>Diese URL senden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window, and with it the program.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <extracomment>A check box the user cannot change: ticked while a connection to the service is open.</extracomment>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <extracomment>Whether the password is kept in the settings file for the next start.</extracomment>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>No Reply!</source>
+        <extracomment>Shown in the reply line while a send has had no answer yet, and after one that failed.</extracomment>
+        <translation>Keine Antwort!</translation>
+    </message>
+    <message>
+        <source>%1 is a file on this computer, not a link; the URL field is left as it was.</source>
+        <extracomment>%1 is the path or file: URL that was dropped or handed over.</extracomment>
+        <translation>%1 ist eine Datei auf diesem Computer, kein Link; das URL-Feld bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Invalid host or DNS error. Connection not established.</source>
+        <translation>Ungültiger Host oder DNS-Fehler. Keine Verbindung hergestellt.</translation>
     </message>
 </context>
 <context>
@@ -36,53 +94,53 @@
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Why the settings file cannot be used, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;; %1 is the system&apos;s error text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar: %1</translation>
     </message>
     <message>
         <source>a folder</source>
         <extracomment>What the settings file&apos;s name is taken by, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>larger than 16 MiB</source>
         <extracomment>Why the settings file cannot be used, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>größer als 16 MiB</translation>
     </message>
     <message>
         <source>UTF-16 text</source>
         <extracomment>Why the settings file cannot be used, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16-Text</translation>
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellungsdatei, die dieses Programm verwenden kann (%2); löschen Sie sie oder speichern Sie sie als UTF-8, damit wieder Einstellungen gespeichert werden.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <extracomment>%1 is the settings file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf keinen Zeilenumbruch enthalten; es wurde nichts geschrieben</translation>
     </message>
 </context>
 </TS>

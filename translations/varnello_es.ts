@@ -11,16 +11,16 @@
     <message>
         <source>Application Error</source>
         <extracomment>The caption of the box for a failure that stops the program before its window opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de la aplicación</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the error&apos;s class, such as ESockError, left as it is; %2 its message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,65 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Form</name>
+    <message>
+        <source>Server Adress:</source>
+        <extracomment>The address (host name or IP address) of the download service, above its field. &quot;Adress&quot; is misspelt on purpose, in English only: translate the meaning, spelt correctly.</extracomment>
+        <translation>Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>URL To Send:</source>
+        <translation>URL que se enviará:</translation>
+    </message>
+    <message>
+        <source>Server Reply:</source>
+        <extracomment>Before the line that shows what the service answered.</extracomment>
+        <translation>Respuesta del servidor:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Send This URL</source>
+        <translation>Enviar esta URL</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Closes the window, and with it the program.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <extracomment>A check box the user cannot change: ticked while a connection to the service is open.</extracomment>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <extracomment>Whether the password is kept in the settings file for the next start.</extracomment>
+        <translation>Guardar la contraseña</translation>
+    </message>
+    <message>
+        <source>No Reply!</source>
+        <extracomment>Shown in the reply line while a send has had no answer yet, and after one that failed.</extracomment>
+        <translation>¡Sin respuesta!</translation>
+    </message>
+    <message>
+        <source>%1 is a file on this computer, not a link; the URL field is left as it was.</source>
+        <extracomment>%1 is the path or file: URL that was dropped or handed over.</extracomment>
+        <translation>%1 es un archivo de este equipo, no un enlace; el campo URL no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Invalid host or DNS error. Connection not established.</source>
+        <translation>Equipo no válido o error de DNS. No se ha establecido la conexión.</translation>
     </message>
 </context>
 <context>
@@ -36,53 +94,53 @@
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Why the settings file cannot be used, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;; %1 is the system&apos;s error text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <source>a folder</source>
         <extracomment>What the settings file&apos;s name is taken by, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>larger than 16 MiB</source>
         <extracomment>Why the settings file cannot be used, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>más de 16 MiB</translation>
     </message>
     <message>
         <source>UTF-16 text</source>
         <extracomment>Why the settings file cannot be used, in the parentheses of &quot;%1 is not a settings file this program can use (%2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>texto UTF-16</translation>
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de configuración que este programa pueda usar (%2); elimínelo o guárdelo como UTF-8 para que la configuración vuelva a guardarse.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <extracomment>%1 is the settings file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
     <message>
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede contener un salto de línea; no se ha escrito nada</translation>
     </message>
 </context>
 </TS>
