@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "ErrorDisplay.h"
 #include "Errors.h"
+#include "Language.h"
 #include "SingleInstance.h"
 #include "TextSafety.h"
 #include "UMain_Form.h"
@@ -21,16 +22,44 @@
 
 namespace {
 
-const char *const Usage = "Usage: remote-varnello-client [options] [URL]\n"
-                          "Opens the window that hands URLs to a remote download service.\n"
-                          "With a URL, the window opens with it in its field, ready to send;\n"
-                          "a window already open for this display takes it instead.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -?, -h, --help  Show this help and exit.\n"
-                          "  -v, --version   Show the version and exit.\n"
-                          "\n"
-                          "Qt's own options (-platform, -style, ...) work as in every Qt program.\n";
+// Printed before the application object exists: the catalogues are asked directly.
+QByteArray Usage()
+{
+    //: The help of --help, also printed after a usage error. Keep each line
+    //: within 80 columns; the program's name, the options (-?, -h, --help, -v,
+    //: --version, -platform, -style) and URL are typed as they are.
+    return L10n::Translate("CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine",
+                                             "Usage: remote-varnello-client [options] [URL]\n"
+                                             "Opens the window that hands URLs to a remote download service.\n"
+                                             "With a URL, the window opens with it in its field, ready to send;\n"
+                                             "a window already open for this display takes it instead.\n"
+                                             "\n"
+                                             "Options:\n"
+                                             "  -?, -h, --help  Show this help and exit.\n"
+                                             "  -v, --version   Show the version and exit.\n"
+                                             "\n"
+                                             "Qt's own options (-platform, -style, ...) work as in every Qt program.\n"))
+        .toLocal8Bit();
+}
+
+// Qt's own wording of a command-line error, in the language spoken now: Qt
+// words it before its catalogue can be installed, so it is English here.
+QString QtParserText(const QString &English)
+{
+    static const char *const Patterns[] = {"Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.",
+                                           "Unexpected value after '%1'."};
+    for (const char *Pattern : Patterns) {
+        const QString Source = QString::fromLatin1(Pattern);
+        const qsizetype At = Source.indexOf(QLatin1String("%1"));
+        const QString Before = Source.left(At);
+        const QString After = Source.mid(At + 2);
+        if (English.size() >= Before.size() + After.size() && English.startsWith(Before) && English.endsWith(After))
+            return L10n::Translate("QCommandLineParser", Pattern)
+                .arg(English.mid(Before.size(), English.size() - Before.size() - After.size()));
+    }
+    return English;
+}
 
 void PrintVersion()
 {
@@ -223,24 +252,27 @@ QString PlatformProblem(const TCommandLine &Line)
 {
     const QString X11Display = Line.XDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : Line.XDisplay;
     const QString WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
-    const QString Unreachable = QStringLiteral("remote-varnello-client: the display %1 cannot be reached.");
+    const QString Program = QStringLiteral("remote-varnello-client: ");
+    //: %1 is the display's name, such as :0 or wayland-0.
+    const QString Unreachable = Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the display %1 cannot be reached."));
     if (!Line.PlatformNamed) {
         if (X11Display.isEmpty() && WaylandDisplay.isEmpty())
-            return QStringLiteral("remote-varnello-client: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set."));
         return Unreachable.arg(X11Display.isEmpty() ? WaylandDisplay : X11Display);
     }
     const QString First = Line.Platform.section(u';', 0, 0);
     if (IsX11(First)) {
         if (X11Display.isEmpty())
-            return QStringLiteral("remote-varnello-client: no display to open the window on: DISPLAY is not set.");
+            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: DISPLAY is not set."));
         return Unreachable.arg(X11Display);
     }
     if (First.startsWith(QLatin1String("wayland"))) {
         if (WaylandDisplay.isEmpty())
-            return QStringLiteral("remote-varnello-client: no display to open the window on: WAYLAND_DISPLAY is not set.");
+            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: WAYLAND_DISPLAY is not set."));
         return Unreachable.arg(WaylandDisplay);
     }
-    return QStringLiteral("remote-varnello-client: the platform \"%1\" cannot be started.").arg(Line.Platform);
+    //: %1 is the name of a Qt platform plugin, such as xcb or wayland.
+    return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the platform \"%1\" cannot be started.")).arg(Line.Platform);
 }
 
 // While the application object is created: Qt's messages are held back, to be
@@ -326,7 +358,8 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
     }
     if (!Parsed || Parser.positionalArguments().size() > 1) {
         Line.Action = TCommandLine::TAction::Usage;
-        Line.Problem = Parsed ? QStringLiteral("Only one URL is taken.") : Parser.errorText();
+        Line.Problem = Parsed ? L10n::Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Only one URL is taken."))
+                              : QtParserText(Parser.errorText());
         return Line;
     }
     Line.Url = Parser.positionalArguments().value(0);
@@ -341,14 +374,14 @@ int AnswerWithoutWindow(const TCommandLine &Line)
 {
     switch (Line.Action) {
     case TCommandLine::TAction::Help:
-        std::fputs(Usage, stdout);
+        std::fputs(Usage().constData(), stdout);
         return ExitOk;
     case TCommandLine::TAction::Version:
         PrintVersion();
         return ExitOk;
     case TCommandLine::TAction::Usage:
         PrintError(QStringLiteral("remote-varnello-client: %1").arg(Line.Problem));
-        std::fputs(Usage, stderr);
+        std::fputs(Usage().constData(), stderr);
         return ExitUsage;
     case TCommandLine::TAction::Run:
         break;
@@ -394,7 +427,9 @@ int RunProgram(QApplication &Application, const TCommandLine &Line)
         PrintError(QStringLiteral("remote-varnello-client: %1").arg(Error));
         return ExitFailed;
     case TSingleInstance::TRole::Standalone:
-        PrintError(QStringLiteral("remote-varnello-client: later launches open windows of their own: %1").arg(Error));
+        //: %1 says why the window cannot offer the channel a later launch would use.
+        PrintError(QStringLiteral("remote-varnello-client: ")
+                   + QCoreApplication::translate("Startup", "later launches open windows of their own: %1").arg(Error));
         break;
     case TSingleInstance::TRole::Primary:
         break;

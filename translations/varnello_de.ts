@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: remote-varnello-client [options] [URL]
+Opens the window that hands URLs to a remote download service.
+With a URL, the window opens with it in its field, ready to send;
+a window already open for this display takes it instead.
+
+Options:
+  -?, -h, --help  Show this help and exit.
+  -v, --version   Show the version and exit.
+
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
+        <translation>Aufruf: remote-varnello-client [Optionen] [URL]
+Öffnet das Fenster, das URLs an einen entfernten Download-Dienst übergibt.
+Mit einer URL öffnet sich das Fenster mit ihr im Feld, bereit zum Senden;
+ein für diese Anzeige bereits offenes Fenster übernimmt sie stattdessen.
+
+Optionen:
+  -?, -h, --help  Diese Hilfe anzeigen und beenden.
+  -v, --version   Die Version anzeigen und beenden.
+
+Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
+</translation>
+    </message>
+    <message>
+        <source>Only one URL is taken.</source>
+        <translation>Es wird nur eine URL angenommen.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>%1.</source>
@@ -29,6 +61,345 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
         <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+</context>
+<context>
+    <name>MessageClient</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Fehler bei Bereichsprüfung</translation>
+    </message>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>Das Passwort darf kein NUL-Zeichen enthalten; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>Die URL darf kein NUL-Zeichen enthalten; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Reply Timed out; the service may have received the URL</source>
+        <translation>Zeitüberschreitung bei der Antwort; der Dienst hat die URL möglicherweise erhalten</translation>
+    </message>
+    <message>
+        <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
+        <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
+        <translation>Unvollständige Antwort: %1 von 16 Bytes; der Dienst hat die URL möglicherweise erhalten</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed</source>
+        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Die Initialisierung der Windows-Sockets ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
+        <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
+        <translation>Ungültige Host-Adresse „%1“: Schreiben Sie sie als vier Dezimalzahlen ohne führende Nullen</translation>
+    </message>
+    <message>
+        <source>Host Lookup Timed Out</source>
+        <translation>Zeitüberschreitung bei der Host-Suche</translation>
+    </message>
+    <message>
+        <source>Host Lookup Canceled</source>
+        <translation>Host-Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>Null Remote Address</source>
+        <translation>Leere Gegenstellen-Adresse</translation>
+    </message>
+    <message>
+        <source>Connection Timed out</source>
+        <translation>Zeitüberschreitung beim Verbindungsaufbau</translation>
+    </message>
+    <message>
+        <source>Connection Canceled</source>
+        <translation>Verbindungsaufbau abgebrochen</translation>
+    </message>
+    <message>
+        <source>Connection Failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Invalid port %1: a port is a number from 1 to 65535</source>
+        <translation>Ungültiger Port %1: Ein Port ist eine Zahl von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>Bereits verbunden</translation>
+    </message>
+    <message>
+        <source>Send Timed out</source>
+        <translation>Zeitüberschreitung beim Senden</translation>
+    </message>
+    <message>
+        <source>Socket send aborted</source>
+        <translation>Senden über den Socket abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The window already open did not answer within a second (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>Das bereits offene Fenster hat nicht innerhalb einer Sekunde geantwortet (%1).</translation>
+    </message>
+    <message>
+        <source>no runtime folder of this user&apos;s own was found (XDG_RUNTIME_DIR).</source>
+        <translation>es wurde kein eigener Laufzeitordner dieses Benutzers gefunden (XDG_RUNTIME_DIR).</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is longer than the %2 bytes a socket address holds.</source>
+        <extracomment>%1 is a path, %2 a number of bytes.</extracomment>
+        <translation>der Socket-Pfad %1 ist länger als die %2 Bytes, die eine Socket-Adresse fasst.</translation>
+    </message>
+    <message>
+        <source>the lock %1 could not be taken.</source>
+        <extracomment>%1 is the path of a lock file.</extracomment>
+        <translation>die Sperre %1 konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
+        <translation>an %1 kann nicht gelauscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SockErrors</name>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Unterbrechung während des Betriebssystemaufrufs</translation>
+    </message>
+    <message>
+        <source>Bad file number</source>
+        <translation>Ungültiger Dateideskriptor</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>Ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Das Argument ist ungültig</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Operation would block</source>
+        <translation>Die Ressource ist zur Zeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Operation now in progress</source>
+        <translation>Die Operation ist jetzt in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Die Operation wird bereits ausgeführt</translation>
+    </message>
+    <message>
+        <source>Socket operation on non-socket</source>
+        <translation>Socket-Operation an einem nicht-Socket</translation>
+    </message>
+    <message>
+        <source>Destination address required</source>
+        <translation>Es ist eine Zieladresse notwendig</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Die Nachricht ist zu lang</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket</source>
+        <translation>Das Protokoll passt nicht zu dem Socket</translation>
+    </message>
+    <message>
+        <source>Protocol not available</source>
+        <translation>Das Protokoll ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Protocol not supported</source>
+        <translation>Das Protokoll wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Socket type not supported</source>
+        <translation>Socket-Typ wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Operation not supported on socket</source>
+        <translation>Die Operation wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported</source>
+        <translation>Die Protokollfamilie wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family</source>
+        <translation>Die Adressfamilie wird von der Protokollfamilie nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Die Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Die angeforderte Adresse kann nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>Das Netzwerk ist nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Das Netzwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset</source>
+        <translation>Das Netzwerk hat die Verbindung nach einem Reset verloren</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Das Programm verursachte den Abbruch der Verbindung</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Die Verbindung wurde vom Kommunikationspartner zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>No buffer space available</source>
+        <translation>Kein Hauptspeicher für den Puffer verfügbar</translation>
+    </message>
+    <message>
+        <source>Socket is already connected</source>
+        <translation>Der Socket ist bereits verbunden</translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation>Der Socket ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send after socket shutdown</source>
+        <translation>Ein Senden nach dem Beenden des Sockets ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>Too many references: can&apos;t splice</source>
+        <translation>Zu viele Referenzen: can&apos;t splice</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Die Wartezeit für die Verbindung ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindungsaufbau abgelehnt</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen aus symbolischen Links</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Der Rechner ist nicht aktiv</translation>
+    </message>
+    <message>
+        <source>No route to Host</source>
+        <translation>Keine Route zum Zielrechner</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Das Verzeichnis ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Too many processes</source>
+        <translation>Zu viele Prozesse</translation>
+    </message>
+    <message>
+        <source>Too many users</source>
+        <translation>Zu viele Benutzer</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Der zugewiesene Plattenplatz (Quota) ist überschritten</translation>
+    </message>
+    <message>
+        <source>Stale NFS file handle</source>
+        <translation>Veraltete Dateizugriffsnummer (file handle)</translation>
+    </message>
+    <message>
+        <source>Too many levels of remote in path</source>
+        <translation>Das Objekt ist remote</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable</source>
+        <translation>Das Netzwerk-Subsystem ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>WINSOCK DLL Version out of range</source>
+        <translation>Die Version der WINSOCK-DLL liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Winsock not loaded yet</source>
+        <translation>Winsock ist noch nicht geladen</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Unbekannter Rechner</translation>
+    </message>
+    <message>
+        <source>Non-authoritative &apos;Host not found&apos; (try again or check DNS setup)</source>
+        <translation>Fehler beim Auflösen des Hostnamens</translation>
+    </message>
+    <message>
+        <source>Non-recoverable errors: FORMERR, REFUSED, NOTIMP</source>
+        <translation>Unbekannter Fehler des Servers</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record (check DNS setup)</source>
+        <translation>Zu diesem Namen gehört keine Adresse</translation>
+    </message>
+    <message>
+        <source>Unknown Error No. %1</source>
+        <extracomment>%1 is a socket error code, such as 10099.</extracomment>
+        <translation>Unbekannter Fehler Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>the display %1 cannot be reached.</source>
+        <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
+        <translation>die Anzeige %1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: DISPLAY is not set.</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe: WAYLAND_DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; cannot be started.</source>
+        <extracomment>%1 is the name of a Qt platform plugin, such as xcb or wayland.</extracomment>
+        <translation>die Plattform „%1“ kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>later launches open windows of their own: %1</source>
+        <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
+        <translation>spätere Starts öffnen eigene Fenster: %1</translation>
     </message>
 </context>
 <context>

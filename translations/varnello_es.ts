@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: remote-varnello-client [options] [URL]
+Opens the window that hands URLs to a remote download service.
+With a URL, the window opens with it in its field, ready to send;
+a window already open for this display takes it instead.
+
+Options:
+  -?, -h, --help  Show this help and exit.
+  -v, --version   Show the version and exit.
+
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
+        <translation>Uso: remote-varnello-client [opciones] [URL]
+Abre la ventana que entrega URL a un servicio de descargas remoto.
+Con una URL, la ventana se abre con ella en su campo, lista para enviar;
+si ya hay una ventana abierta en esta pantalla, es esta la que la recibe.
+
+Opciones:
+  -?, -h, --help  Muestra esta ayuda y sale.
+  -v, --version   Muestra la versión y sale.
+
+Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
+</translation>
+    </message>
+    <message>
+        <source>Only one URL is taken.</source>
+        <translation>Solo se acepta una URL.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>%1.</source>
@@ -29,6 +61,345 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>MessageClient</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Error de comprobación de rango</translation>
+    </message>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>La contraseña no puede contener un carácter NUL; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>La URL no puede contener un carácter NUL; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>Reply Timed out; the service may have received the URL</source>
+        <translation>Se agotó el tiempo de respuesta; puede que el servicio haya recibido la URL</translation>
+    </message>
+    <message>
+        <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
+        <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
+        <translation>Respuesta incompleta: %1 de 16 bytes; puede que el servicio haya recibido la URL</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed</source>
+        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Error al inicializar los sockets de Windows</translation>
+    </message>
+    <message>
+        <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
+        <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
+        <translation>Dirección de equipo «%1» no válida: escríbala como cuatro números decimales sin ceros a la izquierda</translation>
+    </message>
+    <message>
+        <source>Host Lookup Timed Out</source>
+        <translation>Se agotó el tiempo de búsqueda del equipo</translation>
+    </message>
+    <message>
+        <source>Host Lookup Canceled</source>
+        <translation>Búsqueda del equipo cancelada</translation>
+    </message>
+    <message>
+        <source>Null Remote Address</source>
+        <translation>Dirección remota nula</translation>
+    </message>
+    <message>
+        <source>Connection Timed out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>Connection Canceled</source>
+        <translation>Conexión cancelada</translation>
+    </message>
+    <message>
+        <source>Connection Failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Invalid port %1: a port is a number from 1 to 65535</source>
+        <translation>Puerto %1 no válido: un puerto es un número del 1 al 65535</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>Ya conectado</translation>
+    </message>
+    <message>
+        <source>Send Timed out</source>
+        <translation>Se agotó el tiempo de envío</translation>
+    </message>
+    <message>
+        <source>Socket send aborted</source>
+        <translation>Envío por el socket interrumpido</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The window already open did not answer within a second (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>La ventana ya abierta no respondió en menos de un segundo (%1).</translation>
+    </message>
+    <message>
+        <source>no runtime folder of this user&apos;s own was found (XDG_RUNTIME_DIR).</source>
+        <translation>no se encontró ninguna carpeta de ejecución propia de este usuario (XDG_RUNTIME_DIR).</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is longer than the %2 bytes a socket address holds.</source>
+        <extracomment>%1 is a path, %2 a number of bytes.</extracomment>
+        <translation>la ruta del socket %1 supera los %2 bytes que admite una dirección de socket.</translation>
+    </message>
+    <message>
+        <source>the lock %1 could not be taken.</source>
+        <extracomment>%1 is the path of a lock file.</extracomment>
+        <translation>no se pudo obtener el bloqueo %1.</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escuchar en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SockErrors</name>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Llamada al sistema interrumpida</translation>
+    </message>
+    <message>
+        <source>Bad file number</source>
+        <translation>Descriptor de fichero erróneo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>Dirección incorrecta</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheros abiertos</translation>
+    </message>
+    <message>
+        <source>Operation would block</source>
+        <translation>Recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>Operation now in progress</source>
+        <translation>Operación en curso</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>La operación ya se está llevando a cabo</translation>
+    </message>
+    <message>
+        <source>Socket operation on non-socket</source>
+        <translation>Operación de `socket&apos; en un `no-socket&apos;</translation>
+    </message>
+    <message>
+        <source>Destination address required</source>
+        <translation>Se debe especificar la dirección de destino</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Mensaje demasiado largo</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket</source>
+        <translation>Tipo de protocolo incorrecto para el `socket&apos;</translation>
+    </message>
+    <message>
+        <source>Protocol not available</source>
+        <translation>Protocolo no disponible</translation>
+    </message>
+    <message>
+        <source>Protocol not supported</source>
+        <translation>Protocolo no soportado</translation>
+    </message>
+    <message>
+        <source>Socket type not supported</source>
+        <translation>Tipo de `socket&apos; no soportado</translation>
+    </message>
+    <message>
+        <source>Operation not supported on socket</source>
+        <translation>La operación no está soportada</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported</source>
+        <translation>Familia de protocolos no soportada</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family</source>
+        <translation>Esta familia de direcciones no está soportada por el protocolo</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>La dirección ya se está usando</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>No se puede asignar la dirección solicitada</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>La red no está activa</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>La red es inaccesible</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset</source>
+        <translation>La conexión de red se perdió al reinicializar</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>El programa provocó el fin de la conexión</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Conexión reinicializada por la máquina remota</translation>
+    </message>
+    <message>
+        <source>No buffer space available</source>
+        <translation>No queda espacio para memoria intermedia</translation>
+    </message>
+    <message>
+        <source>Socket is already connected</source>
+        <translation>El otro extremo ya está conectado</translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation>El otro extremo de la conexión no está conectado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send after socket shutdown</source>
+        <translation>No se puede enviar tras la destrucción del punto de destino</translation>
+    </message>
+    <message>
+        <source>Too many references: can&apos;t splice</source>
+        <translation>Demasiadas referencias: no se pueden solapar</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Expiró el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rehusada</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de fichero demasiado largo</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>El `host&apos; no está operativo</translation>
+    </message>
+    <message>
+        <source>No route to Host</source>
+        <translation>No existe ninguna ruta hasta el `host&apos;</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>El directorio no está vacío</translation>
+    </message>
+    <message>
+        <source>Too many processes</source>
+        <translation>Demasiados procesos</translation>
+    </message>
+    <message>
+        <source>Too many users</source>
+        <translation>Demasiados usuarios</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha excedido la cuota de disco</translation>
+    </message>
+    <message>
+        <source>Stale NFS file handle</source>
+        <translation>`handle&apos; de fichero en desuso</translation>
+    </message>
+    <message>
+        <source>Too many levels of remote in path</source>
+        <translation>El objeto es remoto</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable</source>
+        <translation>El subsistema de red no está disponible</translation>
+    </message>
+    <message>
+        <source>WINSOCK DLL Version out of range</source>
+        <translation>Versión de la DLL de WINSOCK fuera de rango</translation>
+    </message>
+    <message>
+        <source>Winsock not loaded yet</source>
+        <translation>Winsock aún no se ha cargado</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>`Host&apos; desconocido</translation>
+    </message>
+    <message>
+        <source>Non-authoritative &apos;Host not found&apos; (try again or check DNS setup)</source>
+        <translation>Nombre de `host&apos; no encontrado</translation>
+    </message>
+    <message>
+        <source>Non-recoverable errors: FORMERR, REFUSED, NOTIMP</source>
+        <translation>Error del servidor desconocido</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record (check DNS setup)</source>
+        <translation>No existe ninguna dirección asociada al nombre</translation>
+    </message>
+    <message>
+        <source>Unknown Error No. %1</source>
+        <extracomment>%1 is a socket error code, such as 10099.</extracomment>
+        <translation>Error desconocido n.º %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>the display %1 cannot be reached.</source>
+        <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
+        <translation>no se puede acceder a la pantalla %1.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>no hay ninguna pantalla en la que abrir la ventana: no están definidas ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: DISPLAY is not set.</source>
+        <translation>no hay ninguna pantalla en la que abrir la ventana: DISPLAY no está definida.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
+        <translation>no hay ninguna pantalla en la que abrir la ventana: WAYLAND_DISPLAY no está definida.</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; cannot be started.</source>
+        <extracomment>%1 is the name of a Qt platform plugin, such as xcb or wayland.</extracomment>
+        <translation>no se puede iniciar la plataforma «%1».</translation>
+    </message>
+    <message>
+        <source>later launches open windows of their own: %1</source>
+        <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
+        <translation>los siguientes inicios abrirán ventanas propias: %1</translation>
     </message>
 </context>
 <context>

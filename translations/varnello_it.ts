@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: remote-varnello-client [options] [URL]
+Opens the window that hands URLs to a remote download service.
+With a URL, the window opens with it in its field, ready to send;
+a window already open for this display takes it instead.
+
+Options:
+  -?, -h, --help  Show this help and exit.
+  -v, --version   Show the version and exit.
+
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
+        <translation>Utilizzo: remote-varnello-client [opzioni] [URL]
+Apre la finestra che consegna gli URL a un servizio di download remoto.
+Con un URL, la finestra si apre con l&apos;URL nel suo campo, pronto da inviare;
+se su questo display è già aperta una finestra, lo riceve quella.
+
+Opzioni:
+  -?, -h, --help  Mostra questo aiuto ed esce.
+  -v, --version   Mostra la versione ed esce.
+
+Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
+</translation>
+    </message>
+    <message>
+        <source>Only one URL is taken.</source>
+        <translation>Si accetta un solo URL.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>%1.</source>
@@ -29,6 +61,345 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
         <translation>«%1» non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>MessageClient</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Errore di controllo dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>La password non può contenere un carattere NUL; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>L&apos;URL non può contenere un carattere NUL; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Reply Timed out; the service may have received the URL</source>
+        <translation>Tempo di risposta scaduto; il servizio potrebbe aver ricevuto l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
+        <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
+        <translation>Risposta incompleta: %1 byte su 16; il servizio potrebbe aver ricevuto l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed</source>
+        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Inizializzazione dei socket di Windows non riuscita</translation>
+    </message>
+    <message>
+        <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
+        <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
+        <translation>Indirizzo host «%1» non valido: scrivilo come quattro numeri decimali senza zeri iniziali</translation>
+    </message>
+    <message>
+        <source>Host Lookup Timed Out</source>
+        <translation>Tempo scaduto per la ricerca dell&apos;host</translation>
+    </message>
+    <message>
+        <source>Host Lookup Canceled</source>
+        <translation>Ricerca dell&apos;host annullata</translation>
+    </message>
+    <message>
+        <source>Null Remote Address</source>
+        <translation>Indirizzo remoto nullo</translation>
+    </message>
+    <message>
+        <source>Connection Timed out</source>
+        <translation>Tempo di connessione scaduto</translation>
+    </message>
+    <message>
+        <source>Connection Canceled</source>
+        <translation>Connessione annullata</translation>
+    </message>
+    <message>
+        <source>Connection Failed</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Invalid port %1: a port is a number from 1 to 65535</source>
+        <translation>Porta %1 non valida: una porta è un numero da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>Già connesso</translation>
+    </message>
+    <message>
+        <source>Send Timed out</source>
+        <translation>Tempo di invio scaduto</translation>
+    </message>
+    <message>
+        <source>Socket send aborted</source>
+        <translation>Invio sul socket interrotto</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The window already open did not answer within a second (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>La finestra già aperta non ha risposto entro un secondo (%1).</translation>
+    </message>
+    <message>
+        <source>no runtime folder of this user&apos;s own was found (XDG_RUNTIME_DIR).</source>
+        <translation>non è stata trovata una cartella di esecuzione propria di questo utente (XDG_RUNTIME_DIR).</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is longer than the %2 bytes a socket address holds.</source>
+        <extracomment>%1 is a path, %2 a number of bytes.</extracomment>
+        <translation>il percorso del socket %1 supera i %2 byte che un indirizzo di socket può contenere.</translation>
+    </message>
+    <message>
+        <source>the lock %1 could not be taken.</source>
+        <extracomment>%1 is the path of a lock file.</extracomment>
+        <translation>impossibile acquisire il blocco %1.</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile restare in ascolto su %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SockErrors</name>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Chiamata di sistema interrotta</translation>
+    </message>
+    <message>
+        <source>Bad file number</source>
+        <translation>Descrittore di file errato</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>Indirizzo errato</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argomento non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Operation would block</source>
+        <translation>Risorsa temporaneamente non disponibile</translation>
+    </message>
+    <message>
+        <source>Operation now in progress</source>
+        <translation>Operazione ora in corso</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Operazione già in corso</translation>
+    </message>
+    <message>
+        <source>Socket operation on non-socket</source>
+        <translation>Operazione per socket su non-socket</translation>
+    </message>
+    <message>
+        <source>Destination address required</source>
+        <translation>Richiesto indirizzo di destinazione</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Messaggio troppo lungo</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket</source>
+        <translation>Tipo errato di protocollo per il socket</translation>
+    </message>
+    <message>
+        <source>Protocol not available</source>
+        <translation>Protocollo non disponibile</translation>
+    </message>
+    <message>
+        <source>Protocol not supported</source>
+        <translation>Protocollo non supportato</translation>
+    </message>
+    <message>
+        <source>Socket type not supported</source>
+        <translation>Tipo di socket non supportato</translation>
+    </message>
+    <message>
+        <source>Operation not supported on socket</source>
+        <translation>Operazione non supportata</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported</source>
+        <translation>Famiglia di protocolli non supportata</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family</source>
+        <translation>Famiglia di indirizzi non supportata dal protocollo</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Indirizzo già in uso</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Impossibile assegnare l&apos;indirizzo richiesto</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>La rete non è disponibile</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>La rete non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset</source>
+        <translation>Connessione interrotta da una reinizializzazione</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Connessione interrotta per un problema software</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connessione interrotta dal corrispondente</translation>
+    </message>
+    <message>
+        <source>No buffer space available</source>
+        <translation>Nessuno spazio di buffer disponibile</translation>
+    </message>
+    <message>
+        <source>Socket is already connected</source>
+        <translation>Il socket di destinazione è già connesso</translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation>Il socket di destinazione non è connesso</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send after socket shutdown</source>
+        <translation>Impossibile inviare dopo l&apos;arresto del socket di destinazione.</translation>
+    </message>
+    <message>
+        <source>Too many references: can&apos;t splice</source>
+        <translation>Troppi riferimenti: impossibile unire</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Connessione scaduta</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>L&apos;host non è attivo</translation>
+    </message>
+    <message>
+        <source>No route to Host</source>
+        <translation>Nessun instradamento per l&apos;host</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Directory non vuota</translation>
+    </message>
+    <message>
+        <source>Too many processes</source>
+        <translation>Troppi processi</translation>
+    </message>
+    <message>
+        <source>Too many users</source>
+        <translation>Troppi utenti</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota disco superata</translation>
+    </message>
+    <message>
+        <source>Stale NFS file handle</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>Too many levels of remote in path</source>
+        <translation>L&apos;oggetto è remoto</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable</source>
+        <translation>Il sottosistema di rete non è disponibile</translation>
+    </message>
+    <message>
+        <source>WINSOCK DLL Version out of range</source>
+        <translation>Versione della DLL WINSOCK fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Winsock not loaded yet</source>
+        <translation>Winsock non ancora caricato</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host sconosciuto</translation>
+    </message>
+    <message>
+        <source>Non-authoritative &apos;Host not found&apos; (try again or check DNS setup)</source>
+        <translation>Ricerca del nome dell&apos;host non riuscita</translation>
+    </message>
+    <message>
+        <source>Non-recoverable errors: FORMERR, REFUSED, NOTIMP</source>
+        <translation>Errore sconosciuto del server</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record (check DNS setup)</source>
+        <translation>Nessun indirizzo associato al nome</translation>
+    </message>
+    <message>
+        <source>Unknown Error No. %1</source>
+        <extracomment>%1 is a socket error code, such as 10099.</extracomment>
+        <translation>Errore sconosciuto n. %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>the display %1 cannot be reached.</source>
+        <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
+        <translation>il display %1 non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>nessun display su cui aprire la finestra: né DISPLAY né WAYLAND_DISPLAY sono impostate.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: DISPLAY is not set.</source>
+        <translation>nessun display su cui aprire la finestra: DISPLAY non è impostata.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
+        <translation>nessun display su cui aprire la finestra: WAYLAND_DISPLAY non è impostata.</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; cannot be started.</source>
+        <extracomment>%1 is the name of a Qt platform plugin, such as xcb or wayland.</extracomment>
+        <translation>impossibile avviare la piattaforma «%1».</translation>
+    </message>
+    <message>
+        <source>later launches open windows of their own: %1</source>
+        <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
+        <translation>gli avvii successivi apriranno finestre proprie: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: remote-varnello-client [options] [URL]
+Opens the window that hands URLs to a remote download service.
+With a URL, the window opens with it in its field, ready to send;
+a window already open for this display takes it instead.
+
+Options:
+  -?, -h, --help  Show this help and exit.
+  -v, --version   Show the version and exit.
+
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
+        <translation>使い方: remote-varnello-client [オプション] [URL]
+URL をリモートのダウンロードサービスに渡すウィンドウを開きます。
+URL を指定すると、その URL を欄に入れた状態でウィンドウが開きます。
+このディスプレイで既にウィンドウが開いている場合は、そちらが受け取ります。
+
+オプション:
+  -?, -h, --help  このヘルプを表示して終了します。
+  -v, --version   バージョンを表示して終了します。
+
+Qt 自体のオプション (-platform、-style など) は他の Qt プログラムと同様に使えます。
+</translation>
+    </message>
+    <message>
+        <source>Only one URL is taken.</source>
+        <translation>URL は 1 つしか受け付けません。</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>%1.</source>
@@ -29,6 +61,345 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
         <translation>「%1」は有効な整数値ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>MessageClient</name>
+    <message>
+        <source>Range check error</source>
+        <translation>範囲チェックエラー</translation>
+    </message>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>パスワードに NUL 文字は含められません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>URL に NUL 文字は含められません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>Reply Timed out; the service may have received the URL</source>
+        <translation>応答がタイムアウトしました。サービスは URL を受け取った可能性があります</translation>
+    </message>
+    <message>
+        <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
+        <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
+        <translation>応答が不完全です: 16 バイト中 %1 バイト。サービスは URL を受け取った可能性があります</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed</source>
+        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Windows ソケットの初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
+        <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
+        <translation>ホストアドレス「%1」が無効です: 先頭に 0 を付けない 4 つの 10 進数で書いてください</translation>
+    </message>
+    <message>
+        <source>Host Lookup Timed Out</source>
+        <translation>ホストの検索がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Host Lookup Canceled</source>
+        <translation>ホストの検索を中止しました</translation>
+    </message>
+    <message>
+        <source>Null Remote Address</source>
+        <translation>リモートアドレスが空です</translation>
+    </message>
+    <message>
+        <source>Connection Timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Connection Canceled</source>
+        <translation>接続を中止しました</translation>
+    </message>
+    <message>
+        <source>Connection Failed</source>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>Invalid port %1: a port is a number from 1 to 65535</source>
+        <translation>ポート %1 は無効です: ポートは 1 から 65535 までの数値です</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>既に接続されています</translation>
+    </message>
+    <message>
+        <source>Send Timed out</source>
+        <translation>送信がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Socket send aborted</source>
+        <translation>ソケットの送信を中断しました</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The window already open did not answer within a second (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>既に開いているウィンドウが 1 秒以内に応答しませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>no runtime folder of this user&apos;s own was found (XDG_RUNTIME_DIR).</source>
+        <translation>このユーザ専用のランタイムフォルダが見つかりませんでした (XDG_RUNTIME_DIR)。</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is longer than the %2 bytes a socket address holds.</source>
+        <extracomment>%1 is a path, %2 a number of bytes.</extracomment>
+        <translation>ソケットのパス %1 は、ソケットアドレスに収まる %2 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>the lock %1 could not be taken.</source>
+        <extracomment>%1 is the path of a lock file.</extracomment>
+        <translation>ロック %1 を取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 で待ち受けできません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SockErrors</name>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>システムコール割り込み</translation>
+    </message>
+    <message>
+        <source>Bad file number</source>
+        <translation>不正なファイル記述子です</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>不正なアドレスです</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>無効な引数です</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>ファイルを開きすぎです</translation>
+    </message>
+    <message>
+        <source>Operation would block</source>
+        <translation>リソースが一時的に利用できません</translation>
+    </message>
+    <message>
+        <source>Operation now in progress</source>
+        <translation>現在処理中の操作です</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>操作はすでに処理中です</translation>
+    </message>
+    <message>
+        <source>Socket operation on non-socket</source>
+        <translation>ソケットでないものにソケット操作をしています</translation>
+    </message>
+    <message>
+        <source>Destination address required</source>
+        <translation>送信先アドレスが必要です</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>メッセージが長すぎます</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket</source>
+        <translation>ソケットに対し間違ったプロトコルの形式です</translation>
+    </message>
+    <message>
+        <source>Protocol not available</source>
+        <translation>プロトコルは利用できません</translation>
+    </message>
+    <message>
+        <source>Protocol not supported</source>
+        <translation>プロトコルはサポートされていません</translation>
+    </message>
+    <message>
+        <source>Socket type not supported</source>
+        <translation>ソケット形式はサポートしていません</translation>
+    </message>
+    <message>
+        <source>Operation not supported on socket</source>
+        <translation>サポートされていない操作です</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported</source>
+        <translation>プロトコルファミリはサポートしていません</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family</source>
+        <translation>アドレスファミリはプロトコルによってサポートされていません</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>アドレスは既に使用中です</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>要求アドレスに割り当てられません</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>ネットワークが落ちています</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>ネットワークに届きません</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset</source>
+        <translation>リセット中ネットワークの接続が切れました</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>ソフトウェアが接続を中断しました</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>接続が相手からリセットされました</translation>
+    </message>
+    <message>
+        <source>No buffer space available</source>
+        <translation>利用可能な空きバッファがありません</translation>
+    </message>
+    <message>
+        <source>Socket is already connected</source>
+        <translation>通信端点が既に接続されています</translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation>通信端点が接続されていません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send after socket shutdown</source>
+        <translation>通信端点のシャットダウン後は送信できません</translation>
+    </message>
+    <message>
+        <source>Too many references: can&apos;t splice</source>
+        <translation>参照が多すぎます: 接続できません</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>接続を拒否されました</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>ホストが落ちています</translation>
+    </message>
+    <message>
+        <source>No route to Host</source>
+        <translation>ホストへの経路がありません</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>ディレクトリは空ではありません</translation>
+    </message>
+    <message>
+        <source>Too many processes</source>
+        <translation>プロセスが多すぎます</translation>
+    </message>
+    <message>
+        <source>Too many users</source>
+        <translation>ユーザが多すぎます</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク使用量制限を超過しました</translation>
+    </message>
+    <message>
+        <source>Stale NFS file handle</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>Too many levels of remote in path</source>
+        <translation>オブジェクトはリモートにあります</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable</source>
+        <translation>ネットワークサブシステムが利用できません</translation>
+    </message>
+    <message>
+        <source>WINSOCK DLL Version out of range</source>
+        <translation>WINSOCK DLL のバージョンが範囲外です</translation>
+    </message>
+    <message>
+        <source>Winsock not loaded yet</source>
+        <translation>Winsock はまだ読み込まれていません</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>不明なホストです</translation>
+    </message>
+    <message>
+        <source>Non-authoritative &apos;Host not found&apos; (try again or check DNS setup)</source>
+        <translation>ホスト名の解決に失敗しました</translation>
+    </message>
+    <message>
+        <source>Non-recoverable errors: FORMERR, REFUSED, NOTIMP</source>
+        <translation>不明なサーバーエラーです</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record (check DNS setup)</source>
+        <translation>名前に対応するアドレスがありません</translation>
+    </message>
+    <message>
+        <source>Unknown Error No. %1</source>
+        <extracomment>%1 is a socket error code, such as 10099.</extracomment>
+        <translation>不明なエラー (番号 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>the display %1 cannot be reached.</source>
+        <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
+        <translation>ディスプレイ %1 に接続できません。</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>ウィンドウを開くディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: DISPLAY is not set.</source>
+        <translation>ウィンドウを開くディスプレイがありません: DISPLAY が設定されていません。</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
+        <translation>ウィンドウを開くディスプレイがありません: WAYLAND_DISPLAY が設定されていません。</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; cannot be started.</source>
+        <extracomment>%1 is the name of a Qt platform plugin, such as xcb or wayland.</extracomment>
+        <translation>プラットフォーム「%1」を開始できません。</translation>
+    </message>
+    <message>
+        <source>later launches open windows of their own: %1</source>
+        <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
+        <translation>以降の起動ではそれぞれ別のウィンドウが開きます: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: remote-varnello-client [options] [URL]
+Opens the window that hands URLs to a remote download service.
+With a URL, the window opens with it in its field, ready to send;
+a window already open for this display takes it instead.
+
+Options:
+  -?, -h, --help  Show this help and exit.
+  -v, --version   Show the version and exit.
+
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
+        <translation>Uso: remote-varnello-client [opções] [URL]
+Abre a janela que entrega URLs a um serviço de download remoto.
+Com uma URL, a janela abre com ela no campo, pronta para enviar;
+uma janela já aberta nesta tela a recebe em vez disso.
+
+Opções:
+  -?, -h, --help  Mostra esta ajuda e sai.
+  -v, --version   Mostra a versão e sai.
+
+As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
+</translation>
+    </message>
+    <message>
+        <source>Only one URL is taken.</source>
+        <translation>Apenas uma URL é aceita.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>%1.</source>
@@ -29,6 +61,345 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
         <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+</context>
+<context>
+    <name>MessageClient</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Erro de verificação de intervalo</translation>
+    </message>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>A senha não pode conter um caractere NUL; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>A URL não pode conter um caractere NUL; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Reply Timed out; the service may have received the URL</source>
+        <translation>Tempo de resposta esgotado; o serviço pode ter recebido a URL</translation>
+    </message>
+    <message>
+        <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
+        <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
+        <translation>Resposta incompleta: %1 de 16 bytes; o serviço pode ter recebido a URL</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed</source>
+        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Falha na inicialização dos sockets do Windows</translation>
+    </message>
+    <message>
+        <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
+        <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
+        <translation>Endereço de máquina “%1” inválido: escreva-o como quatro números decimais sem zeros à esquerda</translation>
+    </message>
+    <message>
+        <source>Host Lookup Timed Out</source>
+        <translation>Tempo esgotado na busca da máquina</translation>
+    </message>
+    <message>
+        <source>Host Lookup Canceled</source>
+        <translation>Busca da máquina cancelada</translation>
+    </message>
+    <message>
+        <source>Null Remote Address</source>
+        <translation>Endereço remoto nulo</translation>
+    </message>
+    <message>
+        <source>Connection Timed out</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>Connection Canceled</source>
+        <translation>Conexão cancelada</translation>
+    </message>
+    <message>
+        <source>Connection Failed</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Invalid port %1: a port is a number from 1 to 65535</source>
+        <translation>Porta %1 inválida: uma porta é um número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>Já conectado</translation>
+    </message>
+    <message>
+        <source>Send Timed out</source>
+        <translation>Tempo de envio esgotado</translation>
+    </message>
+    <message>
+        <source>Socket send aborted</source>
+        <translation>Envio pelo socket interrompido</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The window already open did not answer within a second (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>A janela já aberta não respondeu em até um segundo (%1).</translation>
+    </message>
+    <message>
+        <source>no runtime folder of this user&apos;s own was found (XDG_RUNTIME_DIR).</source>
+        <translation>nenhuma pasta de execução própria deste usuário foi encontrada (XDG_RUNTIME_DIR).</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is longer than the %2 bytes a socket address holds.</source>
+        <extracomment>%1 is a path, %2 a number of bytes.</extracomment>
+        <translation>o caminho do socket %1 é maior que os %2 bytes que um endereço de socket comporta.</translation>
+    </message>
+    <message>
+        <source>the lock %1 could not be taken.</source>
+        <extracomment>%1 is the path of a lock file.</extracomment>
+        <translation>não foi possível obter o bloqueio %1.</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
+        <translation>não é possível escutar em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SockErrors</name>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Chamada de sistema interrompida</translation>
+    </message>
+    <message>
+        <source>Bad file number</source>
+        <translation>Descritor de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>Endereço inválido</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Muitos arquivos abertos</translation>
+    </message>
+    <message>
+        <source>Operation would block</source>
+        <translation>Recurso temporariamente indisponível</translation>
+    </message>
+    <message>
+        <source>Operation now in progress</source>
+        <translation>Operação agora em progresso</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Operação já em progresso</translation>
+    </message>
+    <message>
+        <source>Socket operation on non-socket</source>
+        <translation>Operação socket em um arquivo não-socket</translation>
+    </message>
+    <message>
+        <source>Destination address required</source>
+        <translation>Endereço de destino requerido</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Mensagem muito longa</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket</source>
+        <translation>Tipo errado de protocolo para socket</translation>
+    </message>
+    <message>
+        <source>Protocol not available</source>
+        <translation>Protocolo não disponível</translation>
+    </message>
+    <message>
+        <source>Protocol not supported</source>
+        <translation>Protocolo sem suporte</translation>
+    </message>
+    <message>
+        <source>Socket type not supported</source>
+        <translation>Tipo socket sem suporte</translation>
+    </message>
+    <message>
+        <source>Operation not supported on socket</source>
+        <translation>Operação sem suporte</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported</source>
+        <translation>Família de protocolo sem suporte</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family</source>
+        <translation>Família de endereços sem suporte pelo protocolo</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Endereço já em uso</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Não foi possível acessar o endereço requisitado</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>A rede não responde</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>A rede está fora de alcance</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset</source>
+        <translation>A rede desconectou-se ao reiniciar</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Término de conexão causada por software</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Conexão fechada pela outra ponta</translation>
+    </message>
+    <message>
+        <source>No buffer space available</source>
+        <translation>Não há espaço de buffer disponível</translation>
+    </message>
+    <message>
+        <source>Socket is already connected</source>
+        <translation>Ponto final de transporte já está conectado</translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation>Ponto final de transporte não está conectado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send after socket shutdown</source>
+        <translation>Não é possível enviar após desligamento do ponto final de transporte</translation>
+    </message>
+    <message>
+        <source>Too many references: can&apos;t splice</source>
+        <translation>Muitas referências: não é possível unir</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tempo esgotado para conexão</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexão recusada</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Muitos níveis de links simbólicos</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Host está desligado</translation>
+    </message>
+    <message>
+        <source>No route to Host</source>
+        <translation>Não há rota para o host</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Diretório não vazio</translation>
+    </message>
+    <message>
+        <source>Too many processes</source>
+        <translation>Processos demais</translation>
+    </message>
+    <message>
+        <source>Too many users</source>
+        <translation>Muitos usuários</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota da disco excedida</translation>
+    </message>
+    <message>
+        <source>Stale NFS file handle</source>
+        <translation>Manipulador de arquivo corrompido</translation>
+    </message>
+    <message>
+        <source>Too many levels of remote in path</source>
+        <translation>Objeto é remoto</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable</source>
+        <translation>O subsistema de rede não está disponível</translation>
+    </message>
+    <message>
+        <source>WINSOCK DLL Version out of range</source>
+        <translation>Versão da DLL do WINSOCK fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Winsock not loaded yet</source>
+        <translation>Winsock ainda não foi carregado</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host desconhecido</translation>
+    </message>
+    <message>
+        <source>Non-authoritative &apos;Host not found&apos; (try again or check DNS setup)</source>
+        <translation>Falha na procura do nome de host</translation>
+    </message>
+    <message>
+        <source>Non-recoverable errors: FORMERR, REFUSED, NOTIMP</source>
+        <translation>Erro desconhecido de servidor</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record (check DNS setup)</source>
+        <translation>Não há endereço associado com o nome</translation>
+    </message>
+    <message>
+        <source>Unknown Error No. %1</source>
+        <extracomment>%1 is a socket error code, such as 10099.</extracomment>
+        <translation>Erro desconhecido nº %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>the display %1 cannot be reached.</source>
+        <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
+        <translation>a tela %1 não pode ser alcançada.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>nenhuma tela onde abrir a janela: nem DISPLAY nem WAYLAND_DISPLAY está definida.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: DISPLAY is not set.</source>
+        <translation>nenhuma tela onde abrir a janela: DISPLAY não está definida.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
+        <translation>nenhuma tela onde abrir a janela: WAYLAND_DISPLAY não está definida.</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; cannot be started.</source>
+        <extracomment>%1 is the name of a Qt platform plugin, such as xcb or wayland.</extracomment>
+        <translation>a plataforma “%1” não pode ser iniciada.</translation>
+    </message>
+    <message>
+        <source>later launches open windows of their own: %1</source>
+        <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
+        <translation>as próximas execuções abrirão janelas próprias: %1</translation>
     </message>
 </context>
 <context>

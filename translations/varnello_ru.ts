@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: remote-varnello-client [options] [URL]
+Opens the window that hands URLs to a remote download service.
+With a URL, the window opens with it in its field, ready to send;
+a window already open for this display takes it instead.
+
+Options:
+  -?, -h, --help  Show this help and exit.
+  -v, --version   Show the version and exit.
+
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
+        <translation>Использование: remote-varnello-client [параметры] [URL]
+Открывает окно, которое передаёт URL удалённой службе загрузки.
+С URL окно открывается с ним в поле, готовым к отправке;
+если на этом дисплее окно уже открыто, URL получает оно.
+
+Параметры:
+  -?, -h, --help  Показать эту справку и выйти.
+  -v, --version   Показать версию и выйти.
+
+Параметры Qt (-platform, -style, ...) работают как в любой программе на Qt.
+</translation>
+    </message>
+    <message>
+        <source>Only one URL is taken.</source>
+        <translation>Принимается только один URL.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDisplay</name>
     <message>
         <source>%1.</source>
@@ -29,6 +61,345 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be a number, such as the port field&apos;s.</extracomment>
         <translation>«%1» — недопустимое целое число</translation>
+    </message>
+</context>
+<context>
+    <name>MessageClient</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Ошибка проверки диапазона</translation>
+    </message>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>Пароль не может содержать символ NUL; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>URL не может содержать символ NUL; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>Reply Timed out; the service may have received the URL</source>
+        <translation>Время ожидания ответа истекло; служба могла получить URL</translation>
+    </message>
+    <message>
+        <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
+        <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
+        <translation>Неполный ответ: %1 из 16 байт; служба могла получить URL</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed</source>
+        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Не удалось инициализировать сокеты Windows</translation>
+    </message>
+    <message>
+        <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
+        <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
+        <translation>Недопустимый адрес узла «%1»: запишите его четырьмя десятичными числами без ведущих нулей</translation>
+    </message>
+    <message>
+        <source>Host Lookup Timed Out</source>
+        <translation>Время поиска узла истекло</translation>
+    </message>
+    <message>
+        <source>Host Lookup Canceled</source>
+        <translation>Поиск узла отменён</translation>
+    </message>
+    <message>
+        <source>Null Remote Address</source>
+        <translation>Пустой удалённый адрес</translation>
+    </message>
+    <message>
+        <source>Connection Timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Connection Canceled</source>
+        <translation>Соединение отменено</translation>
+    </message>
+    <message>
+        <source>Connection Failed</source>
+        <translation>Не удалось установить соединение</translation>
+    </message>
+    <message>
+        <source>Invalid port %1: a port is a number from 1 to 65535</source>
+        <translation>Недопустимый порт %1: порт — это число от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>Соединение уже установлено</translation>
+    </message>
+    <message>
+        <source>Send Timed out</source>
+        <translation>Время отправки истекло</translation>
+    </message>
+    <message>
+        <source>Socket send aborted</source>
+        <translation>Отправка через сокет прервана</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The window already open did not answer within a second (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>Уже открытое окно не ответило в течение секунды (%1).</translation>
+    </message>
+    <message>
+        <source>no runtime folder of this user&apos;s own was found (XDG_RUNTIME_DIR).</source>
+        <translation>не найдена собственная папка времени выполнения этого пользователя (XDG_RUNTIME_DIR).</translation>
+    </message>
+    <message>
+        <source>the socket path %1 is longer than the %2 bytes a socket address holds.</source>
+        <extracomment>%1 is a path, %2 a number of bytes.</extracomment>
+        <translation>путь сокета %1 длиннее %2 байт, которые вмещает адрес сокета.</translation>
+    </message>
+    <message>
+        <source>the lock %1 could not be taken.</source>
+        <extracomment>%1 is the path of a lock file.</extracomment>
+        <translation>не удалось захватить блокировку %1.</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
+        <translation>не удаётся прослушивать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SockErrors</name>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Прерван системный вызов</translation>
+    </message>
+    <message>
+        <source>Bad file number</source>
+        <translation>Неправильный дескриптор файла</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>Неправильный адрес</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Operation would block</source>
+        <translation>Ресурс временно недоступен</translation>
+    </message>
+    <message>
+        <source>Operation now in progress</source>
+        <translation>Операция выполняется в данный момент</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Операция уже выполняется</translation>
+    </message>
+    <message>
+        <source>Socket operation on non-socket</source>
+        <translation>Операция для сокета применена к не-сокету</translation>
+    </message>
+    <message>
+        <source>Destination address required</source>
+        <translation>Требуется указать адрес назначения</translation>
+    </message>
+    <message>
+        <source>Message too long</source>
+        <translation>Сообщение слишком длинное</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket</source>
+        <translation>Неподдерживаемый тип протокола для сокета</translation>
+    </message>
+    <message>
+        <source>Protocol not available</source>
+        <translation>Протокол недоступен</translation>
+    </message>
+    <message>
+        <source>Protocol not supported</source>
+        <translation>Протокол не поддерживается</translation>
+    </message>
+    <message>
+        <source>Socket type not supported</source>
+        <translation>Неподдерживаемый тип сокета</translation>
+    </message>
+    <message>
+        <source>Operation not supported on socket</source>
+        <translation>Неподдерживаемая операция</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported</source>
+        <translation>Неподдерживаемое семейство протоколов</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family</source>
+        <translation>Семейство адресов не поддерживается протоколом</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Адрес уже используется</translation>
+    </message>
+    <message>
+        <source>Can&apos;t assign requested address</source>
+        <translation>Невозможно назначить запрошенный адрес</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>Сеть не работает</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset</source>
+        <translation>Сетевое соединение было разорвано</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Программа вызвала разрыв соединения</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Соединение разорвано другой стороной</translation>
+    </message>
+    <message>
+        <source>No buffer space available</source>
+        <translation>Недостаточно буферного пространства</translation>
+    </message>
+    <message>
+        <source>Socket is already connected</source>
+        <translation>Конечная точка передачи уже подсоединена</translation>
+    </message>
+    <message>
+        <source>Socket is not connected</source>
+        <translation>Конечная точка передачи не подсоединена</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send after socket shutdown</source>
+        <translation>Невозможно отправить данные после выключения конечной точки передачи</translation>
+    </message>
+    <message>
+        <source>Too many references: can&apos;t splice</source>
+        <translation>Слишком много ссылок: невозможно объединить</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Узел выключен</translation>
+    </message>
+    <message>
+        <source>No route to Host</source>
+        <translation>Нет маршрута до узла</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Каталог не пуст</translation>
+    </message>
+    <message>
+        <source>Too many processes</source>
+        <translation>Слишком много процессов</translation>
+    </message>
+    <message>
+        <source>Too many users</source>
+        <translation>Слишком много пользователей</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Stale NFS file handle</source>
+        <translation>Устаревший дескриптор файла</translation>
+    </message>
+    <message>
+        <source>Too many levels of remote in path</source>
+        <translation>Это удаленный объект</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable</source>
+        <translation>Сетевая подсистема недоступна</translation>
+    </message>
+    <message>
+        <source>WINSOCK DLL Version out of range</source>
+        <translation>Версия WINSOCK DLL вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Winsock not loaded yet</source>
+        <translation>Winsock ещё не загружен</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Неизвестный узел</translation>
+    </message>
+    <message>
+        <source>Non-authoritative &apos;Host not found&apos; (try again or check DNS setup)</source>
+        <translation>Сбой поиска имени узла</translation>
+    </message>
+    <message>
+        <source>Non-recoverable errors: FORMERR, REFUSED, NOTIMP</source>
+        <translation>Неизвестная ошибка сервера</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record (check DNS setup)</source>
+        <translation>С именем не связано ни одного адреса</translation>
+    </message>
+    <message>
+        <source>Unknown Error No. %1</source>
+        <extracomment>%1 is a socket error code, such as 10099.</extracomment>
+        <translation>Неизвестная ошибка № %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>the display %1 cannot be reached.</source>
+        <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
+        <translation>дисплей %1 недоступен.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>нет дисплея, на котором можно открыть окно: не задана ни DISPLAY, ни WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: DISPLAY is not set.</source>
+        <translation>нет дисплея, на котором можно открыть окно: не задана DISPLAY.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
+        <translation>нет дисплея, на котором можно открыть окно: не задана WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>the platform &quot;%1&quot; cannot be started.</source>
+        <extracomment>%1 is the name of a Qt platform plugin, such as xcb or wayland.</extracomment>
+        <translation>не удаётся запустить платформу «%1».</translation>
+    </message>
+    <message>
+        <source>later launches open windows of their own: %1</source>
+        <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
+        <translation>последующие запуски откроют собственные окна: %1</translation>
     </message>
 </context>
 <context>
