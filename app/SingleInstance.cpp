@@ -1,14 +1,15 @@
 #include "SingleInstance.h"
 
+#include "DisplayName.h"
+#include "HandoverMessage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <sys/socket.h>
@@ -19,66 +20,7 @@
 
 namespace {
 
-// A handover: this line, the activation token on a line of its own, the URL's
-// length in bytes on another, then the URL in UTF-8. The length lets a URL
-// hold any character, line breaks included, and the window take it whole.
-// Version 1, from before "taken", is the same but for its number.
-const QByteArray Magic = "remote-varnello-client handover 2\n";
-const QByteArray MagicVersion1 = "remote-varnello-client handover 1\n";
-const QByteArray Acknowledgement = "ok\n";
-const QByteArray Taken = "taken\n";
-
 enum class TOffer { NoWindow, Acknowledged, NoAnswer };
-
-QByteArray Message(const QString &Url, const QByteArray &ActivationToken)
-{
-    const QByteArray Bytes = Url.toUtf8();
-    // A token is printable ASCII; anything else is not passed on.
-    QByteArray Token = ActivationToken;
-    for (char Byte : Token) {
-        if (Byte < 0x21 || Byte > 0x7e) {
-            Token.clear();
-            break;
-        }
-    }
-    return Magic + Token + '\n' + QByteArray::number(Bytes.size()) + '\n' + Bytes;
-}
-
-// Parses a handover; Complete stays false while more bytes may come, and the
-// result is false for anything malformed.
-bool Parse(const QByteArray &Data, bool &Complete, int &Version, QString &Url, QByteArray &Token)
-{
-    Complete = false;
-    static_assert(sizeof "remote-varnello-client handover 1\n" == sizeof "remote-varnello-client handover 2\n");
-    const QByteArray Head = Data.left(Magic.size());
-    if (Magic.startsWith(Head))
-        Version = 2;
-    else if (MagicVersion1.startsWith(Head))
-        Version = 1;
-    else
-        return false;
-    const qsizetype TokenEnd = Data.indexOf('\n', Magic.size());
-    const qsizetype LengthEnd = TokenEnd < 0 ? -1 : Data.indexOf('\n', TokenEnd + 1);
-    if (LengthEnd < 0)
-        return Data.size() < 1024; // a header is short
-    bool Number = false;
-    const QByteArray LengthText = Data.mid(TokenEnd + 1, LengthEnd - TokenEnd - 1);
-    const qsizetype Length = LengthText.toLongLong(&Number);
-    if (!Number || Length < 0 || Length > TSingleInstance::MaxMessageSize || LengthText.startsWith('+'))
-        return false;
-    const qsizetype Expected = LengthEnd + 1 + Length;
-    if (Data.size() < Expected)
-        return true;
-    if (Data.size() > Expected)
-        return false;
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    Url = Decoder.decode(QByteArrayView(Data).sliced(LengthEnd + 1));
-    if (Decoder.hasError())
-        return false;
-    Token = Data.mid(Magic.size(), TokenEnd - Magic.size());
-    Complete = true;
-    return true;
-}
 
 // Only this user's own programs may hand a URL to the window.
 bool SameUser(QLocalSocket &Socket)
@@ -109,6 +51,7 @@ QString RuntimeFolder()
 
 TOffer Offer(const QString &Path, const QString &Url, const QByteArray &ActivationToken, QString &Error)
 {
+    const QByteArray Handover = THandoverMessage{THandoverMessage::TVersion::AwaitsTaken, ActivationToken, Url}.Encode();
     QLocalSocket Socket;
     QEventLoop Loop;
     QTimer Timer;
@@ -116,16 +59,15 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
     bool Confirmed = false;
     bool Refused = false;
     QObject::connect(&Timer, &QTimer::timeout, &Loop, &QEventLoop::quit);
-    QObject::connect(&Socket, &QLocalSocket::connected, &Loop,
-                     [&] { Socket.write(Message(Url, ActivationToken)); });
+    QObject::connect(&Socket, &QLocalSocket::connected, &Loop, [&] { Socket.write(Handover); });
     QObject::connect(&Socket, &QLocalSocket::readyRead, &Loop, [&] {
-        if (Confirmed || Socket.bytesAvailable() < Acknowledgement.size())
+        if (Confirmed || Socket.bytesAvailable() < HandoverAcknowledgement.size())
             return;
-        if (Socket.read(Acknowledgement.size()) != Acknowledgement) {
+        if (Socket.read(HandoverAcknowledgement.size()) != HandoverAcknowledgement) {
             Loop.quit();
             return;
         }
-        Socket.write(Taken);
+        Socket.write(HandoverTaken);
         Socket.flush();
         Confirmed = true;
         // The window closes once it has read "taken"; until then, or for the
@@ -170,32 +112,8 @@ QString TSingleInstance::SocketPath()
     const QString Folder = RuntimeFolder();
     if (Folder.isEmpty())
         return QString();
-    QString Display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (QDir::isAbsolutePath(Display)) {
-        // A Wayland client looks for "wayland-0" in XDG_RUNTIME_DIR: the same
-        // socket named by its whole path is the same display.
-        const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        const QFileInfo Socket(QDir::cleanPath(Display));
-        if (QDir::isAbsolutePath(Runtime) && Socket.absolutePath() == QDir::cleanPath(Runtime))
-            Display = Socket.fileName();
-    }
-    if (Display.isEmpty()) {
-        Display = qEnvironmentVariable("DISPLAY");
-        // ":0", ":0.0" and "unix:0" name the same X display: one window for all.
-        const qsizetype Colon = Display.lastIndexOf(QLatin1Char(':'));
-        const qsizetype Screen = Display.indexOf(QLatin1Char('.'), Colon + 1);
-        if (Colon >= 0 && Screen > Colon)
-            Display.truncate(Screen);
-        if (Display.startsWith(QLatin1String("unix:")))
-            Display.remove(0, 4);
-    }
-    if (Display.isEmpty())
-        Display = QStringLiteral("none");
-    // A display name may hold a path or a colon; the file name takes neither.
-    for (QChar &Character : Display) {
-        if (!Character.isLetterOrNumber() && Character != u'.' && Character != u'-')
-            Character = u'_';
-    }
+    const QString Display = DisplayName(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"),
+                                        qEnvironmentVariable("XDG_RUNTIME_DIR"));
     return Folder + QStringLiteral("/remote-varnello-client.") + Display + QStringLiteral(".socket");
 }
 
@@ -258,8 +176,7 @@ struct TSingleInstance::THandover
 {
     bool Answered = false; // "ok" went out; "taken" is awaited
     bool Done = false;     // acted on or dropped: nothing more is read
-    QString Url;
-    QByteArray Token;
+    THandoverMessage Message;
 };
 
 void TSingleInstance::Accept()
@@ -300,43 +217,46 @@ void TSingleInstance::ReadFrom(QLocalSocket &Socket, QTimer &Timer, THandover &H
         // A peer that closed before its answer gave up: nothing it sent counts.
         if (Socket.state() != QLocalSocket::ConnectedState)
             return;
-        const QByteArray Data = Socket.peek(MaxMessageSize + 1024);
-        bool Complete = false;
-        int Version = 0;
-        if (!Parse(Data, Complete, Version, Handover.Url, Handover.Token)) {
+        const QByteArray Data = Socket.peek(THandoverMessage::MaxUrlSize + THandoverMessage::MaxHeaderSize);
+        switch (THandoverMessage::Parse(Data, Handover.Message)) {
+        case THandoverMessage::TRead::Malformed:
             Drop();
             return;
-        }
-        if (!Complete)
+        case THandoverMessage::TRead::Incomplete:
             return;
+        case THandoverMessage::TRead::Complete:
+            break;
+        }
         Socket.readAll();
         Handover.Answered = true;
         // Answered before the window acts on it: that may show a box, and the
         // launch that handed the URL over should not wait for the user.
-        Socket.write(Acknowledgement);
+        Socket.write(HandoverAcknowledgement);
         Socket.flush();
-        if (Version == 1) {
+        if (Handover.Message.Version == THandoverMessage::TVersion::ActedOnAtOnce) {
             Handover.Done = true;
             Socket.disconnectFromServer();
-            Act(Handover.Url, Handover.Token);
+            Act(Handover.Message.Url, Handover.Message.Token);
             return;
         }
         Timer.start(AnswerTimeOutMs);
     }
-    const QByteArray Answer = Socket.peek(Taken.size());
-    if (!Taken.startsWith(Answer)) {
+    switch (ReadHandoverWord(Socket.peek(HandoverTaken.size()), HandoverTaken)) {
+    case THandoverMessage::TRead::Malformed:
         Drop();
         return;
-    }
-    if (Answer.size() < Taken.size())
+    case THandoverMessage::TRead::Incomplete:
         return;
-    Socket.read(Taken.size());
+    case THandoverMessage::TRead::Complete:
+        break;
+    }
+    Socket.read(HandoverTaken.size());
     Handover.Done = true;
     Timer.stop();
     // Closed first: the launch exits as soon as it sees that, not after
     // whatever the window does with the URL.
     Socket.disconnectFromServer();
-    Act(Handover.Url, Handover.Token);
+    Act(Handover.Message.Url, Handover.Message.Token);
 }
 
 void TSingleInstance::Act(const QString &Url, const QByteArray &ActivationToken)

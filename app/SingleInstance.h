@@ -16,7 +16,8 @@ class QTimer;
 
 // One window per user and display. The first launch listens on a socket file
 // in the user's private runtime folder; a later launch connects there and
-// hands over its URL and the desktop's activation token in three steps:
+// hands over its URL and the desktop's activation token in three steps (their
+// bytes are HandoverMessage.h's):
 //
 //   1. The launch sends the handover (version 2).
 //   2. The window answers "ok" and keeps the URL aside, acting on nothing yet.
@@ -36,6 +37,12 @@ class QTimer;
 // socket can be offered (no private runtime folder, a path too long for a
 // socket address, a lock or a listen that fails), the window opens without
 // one; Start says why.
+//
+// A socket file of its own rather than a name on the session bus (QtDBus): a
+// launch must find the window where no session bus runs (a bare X session, a
+// terminal over ssh); the window is one per display, while one bus is often
+// shared by all of a user's displays; and the peer's user is checked on the
+// socket itself, by SO_PEERCRED, not left to the bus's policy.
 class TSingleInstance : public QObject
 {
     Q_OBJECT
@@ -48,9 +55,6 @@ public:
         Standalone, // a window without a channel for later launches; Error says why
     };
 
-    // A message larger than this is no handover; a URL longer than any frame
-    // can carry fails when sent anyway.
-    static constexpr int MaxMessageSize = 256 * 1024;
     // How long either side waits for the other.
     static constexpr int AnswerTimeOutMs = 1000;
 

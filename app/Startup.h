@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,34 +20,9 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
-// The command line as the program reads it before the application object
-// exists, so that help, version and usage errors need no display.
-struct TCommandLine
-{
-    enum class TAction {
-        Run,     // open the window, or hand Url to the one already open
-        Help,    // print the help and exit 0
-        Version, // print the version and exit 0
-        Usage,   // print Problem and the help, and exit 2
-    };
-    TAction Action = TAction::Run;
-    QString Url;     // empty when none was given
-    QString Problem; // what is wrong with the command line
-    // The platform Qt is asked for, by -platform or QT_QPA_PLATFORM; empty when
-    // neither names one and Qt picks its own.
-    QString Platform;
-    bool PlatformNamed = false;
-    QString XDisplay; // the value of Qt's -display, when given
-};
-
-// The arguments Qt's own options leave, the program's name first. Qt 6.4 takes
-// its options out of the command line as its parts start (the core, the
-// platform, the X11 plugin, the GUI, the widgets), each part in one pass over
-// what the parts before it left: some options take the next argument whatever
-// it is, some only when another argument follows, some are Qt's only on X11.
-QStringList WithoutQtOptions(const QStringList &Arguments);
-
-// Reads the command line, the program's name first.
+// This launch's command line, read with its environment: a relative path that
+// names a file here is made absolute, since the window may have been started
+// elsewhere.
 TCommandLine ReadCommandLine(const QStringList &Arguments);
 
 // Prints what a command line that opens no window asks for (help, version, a
@@ -66,6 +43,7 @@ std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TC
 int RunProgram(QApplication &Application, const TCommandLine &Line);
 
 // Titles the application, creates the main window, shows it and runs the event
-// loop until it closes. Returns the program's exit code: 0 after a normal close,
-// 1 when the window could not be created (the error is shown first).
+// loop until it closes. Returns the program's exit code: ExitOk after a normal
+// close, ExitFailed when the window could not be created (the error is shown
+// first).
 int RunApplication(QApplication &Application, const TFormFactory &MakeForm = {}, const TFormReady &Ready = {});

@@ -43,24 +43,11 @@ public:
     TBusyCursor &operator=(const TBusyCursor &) = delete;
 };
 
-// What the reply line shows for a reply: one line whatever the service sent.
-// Control characters a terminal would act on show as their pictures, so every
-// byte stays visible; what would break the line or reorder the text around it
-// (other controls, line and paragraph separators, bidirectional embeddings,
-// overrides and isolates) shows as the replacement character.
+// What the reply line shows for a reply: one line whatever the service sent,
+// every byte of it visible.
 QString ReplyLineText(const QString &Reply)
 {
-    QString Shown = Reply;
-    for (QChar &Char : Shown) {
-        const char16_t Code = Char.unicode();
-        if (Code < 0x20)
-            Char = QChar(char16_t(0x2400 + Code));
-        else if (Code == 0x7f)
-            Char = QChar(char16_t(0x2421));
-        else if (TextSafety::IsHiddenControl(Code))
-            Char = QChar(QChar::ReplacementCharacter);
-    }
-    return Shown;
+    return TextSafety::OneVisibleLine(Reply);
 }
 
 // The first link of a drop as the drag carried it, encoded as in text/uri-list.

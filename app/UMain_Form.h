@@ -49,6 +49,10 @@ protected:
 
 private:
     // A handler of the window's, called with the control whose event it handles.
+    // Sender is that control, the message client for the client's events, or
+    // the window itself for FormCreate. It is not Qt's QObject::sender(), and
+    // no handler reads it today: every notification handler takes the object
+    // it was raised by, so that one handler may serve several controls.
     using THandler = void (TMain_Form::*)(QObject *Sender);
 
     // Stores a field's text as it is left, unless it still shows the key's

@@ -1,6 +1,7 @@
 #include "Language.h"
 #include "ProfileFile.h"
 #include "SendCommand.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 

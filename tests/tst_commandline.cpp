@@ -1,8 +1,9 @@
 // The command line as the program reads it before the application object
-// exists: Qt's own options set aside as Qt itself takes them, and what is left
-// read as the program's. Qt's side is checked against Qt: the test runs itself
-// as a child that creates the application object and prints what Qt left.
-#include "Startup.h"
+// exists: Qt's own options set aside as Qt itself takes them, what is left
+// read as the program's, and what to say when Qt cannot open the platform
+// asked for. Qt's side is checked against Qt: the test runs itself as a child
+// that creates the application object and prints what Qt left.
+#include "CommandLine.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -26,41 +27,12 @@ int RunChild(int argc, char **argv)
     return 0;
 }
 
-// Sets environment variables for as long as it lives.
-class TEnvironment
+// What this process's environment says about the platform, as the child
+// started with it finds it.
+TPlatformEnvironment Here()
 {
-public:
-    TEnvironment(std::initializer_list<std::pair<const char *, const char *>> Variables)
-    {
-        for (const auto &[Name, Value] : Variables) {
-            m_old.append({Name, qgetenv(Name), qEnvironmentVariableIsSet(Name)});
-            if (Value)
-                qputenv(Name, Value);
-            else
-                qunsetenv(Name);
-        }
-    }
-    ~TEnvironment()
-    {
-        for (const TOld &Old : m_old) {
-            if (Old.WasSet)
-                qputenv(Old.Name, Old.Value);
-            else
-                qunsetenv(Old.Name);
-        }
-    }
-    TEnvironment(const TEnvironment &) = delete;
-    TEnvironment &operator=(const TEnvironment &) = delete;
-
-private:
-    struct TOld
-    {
-        const char *Name;
-        QByteArray Value;
-        bool WasSet;
-    };
-    QList<TOld> m_old;
-};
+    return {qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("XDG_SESSION_TYPE")};
+}
 
 } // namespace
 
@@ -75,6 +47,8 @@ private Q_SLOTS:
     void x11OptionsFollowThePlatform();
     void programOptions_data();
     void programOptions();
+    void platformProblem_data();
+    void platformProblem();
 };
 
 void TestCommandLine::qtLeavesWhatIsSetAside_data()
@@ -135,49 +109,47 @@ void TestCommandLine::qtLeavesWhatIsSetAside()
         Left << QString::fromLocal8Bit(Argument);
     // Qt's list starts with the program as it found it on disk.
     Left[0] = Given.front();
-    QCOMPARE(WithoutQtOptions(Given), Left);
+    QCOMPARE(WithoutQtOptions(Given, Here()), Left);
 }
 
 void TestCommandLine::x11OptionsFollowThePlatform_data()
 {
-    QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM; empty: unset
-    QTest::addColumn<QByteArray>("session");  // XDG_SESSION_TYPE; empty: unset
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: unset
+    QTest::addColumn<QString>("session");  // XDG_SESSION_TYPE; empty: unset
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("left");
     // As Qt 6.4 was seen to take them on X11. -geometry, -title and -icon are
     // Qt's while the platform named so far is X11's; the X11 plugin's own
     // options whenever that plugin may be the one started.
-    QTest::newRow("X11") << QByteArray("xcb") << QByteArray()
+    QTest::newRow("X11") << QStringLiteral("xcb") << QString()
                          << "-geometry 1x1 -title t -icon i -display :5 -name n -visual 3 -dograb -nograb http://a/"
                          << "http://a/";
-    QTest::newRow("X11 by default") << QByteArray() << QByteArray() << "-geometry 1x1 -display :5 http://a/" << "http://a/";
-    QTest::newRow("X11 named on the command line") << QByteArray("offscreen") << QByteArray()
+    QTest::newRow("X11 by default") << QString() << QString() << "-geometry 1x1 -display :5 http://a/" << "http://a/";
+    QTest::newRow("X11 named on the command line") << QStringLiteral("offscreen") << QString()
                                                    << "-platform xcb -geometry 1x1 -display :5 http://a/" << "http://a/";
     QTest::newRow("another platform named after -geometry")
-        << QByteArray("xcb") << QByteArray() << "-geometry 1x1 -platform offscreen -display :5 http://a/"
+        << QStringLiteral("xcb") << QString() << "-geometry 1x1 -platform offscreen -display :5 http://a/"
         << "-display :5 http://a/";
     QTest::newRow("another platform named before -geometry")
-        << QByteArray("xcb") << QByteArray() << "-platform offscreen -geometry 1x1 http://a/" << "-geometry 1x1 http://a/";
-    QTest::newRow("X11 among the fallbacks") << QByteArray("wayland;xcb") << QByteArray() << "-display :5 http://a/"
+        << QStringLiteral("xcb") << QString() << "-platform offscreen -geometry 1x1 http://a/" << "-geometry 1x1 http://a/";
+    QTest::newRow("X11 among the fallbacks") << QStringLiteral("wayland;xcb") << QString() << "-display :5 http://a/"
                                              << "http://a/";
-    QTest::newRow("a Wayland session") << QByteArray() << QByteArray("wayland") << "-geometry 1x1 -display :5 http://a/"
+    QTest::newRow("a Wayland session") << QString() << QStringLiteral("wayland") << "-geometry 1x1 -display :5 http://a/"
                                        << "-geometry 1x1 http://a/";
-    QTest::newRow("a value only when one follows") << QByteArray("xcb") << QByteArray() << "http://a/ -display"
+    QTest::newRow("a value only when one follows") << QStringLiteral("xcb") << QString() << "http://a/ -display"
                                                    << "http://a/ -display";
-    QTest::newRow("a value even when none follows") << QByteArray("xcb") << QByteArray() << "http://a/ -title"
+    QTest::newRow("a value even when none follows") << QStringLiteral("xcb") << QString() << "http://a/ -title"
                                                     << "http://a/";
 }
 
 void TestCommandLine::x11OptionsFollowThePlatform()
 {
-    QFETCH(QByteArray, platform);
-    QFETCH(QByteArray, session);
+    QFETCH(QString, platform);
+    QFETCH(QString, session);
     QFETCH(QString, arguments);
     QFETCH(QString, left);
-    const TEnvironment Environment{{"QT_QPA_PLATFORM", platform.isEmpty() ? nullptr : platform.constData()},
-                                   {"XDG_SESSION_TYPE", session.isEmpty() ? nullptr : session.constData()}};
     const QStringList Given = QStringList{QStringLiteral("program")} + arguments.split(u' ');
-    QCOMPARE(WithoutQtOptions(Given), QStringList{QStringLiteral("program")} + left.split(u' '));
+    QCOMPARE(WithoutQtOptions(Given, {platform, session}), QStringList{QStringLiteral("program")} + left.split(u' '));
 }
 
 void TestCommandLine::programOptions_data()
@@ -214,12 +186,55 @@ void TestCommandLine::programOptions()
     QFETCH(int, action);
     QFETCH(QString, url);
     QFETCH(QString, platform);
-    const TEnvironment Environment{{"QT_QPA_PLATFORM", "offscreen"}};
-    const TCommandLine Line = ReadCommandLine(QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts));
+    const TCommandLine Line = ParseCommandLine(QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts),
+                                               {QStringLiteral("offscreen"), QString()});
     QCOMPARE(int(Line.Action), action);
     QCOMPARE(action == int(TCommandLine::TAction::Usage) ? Line.Problem : Line.Url, url);
     QVERIFY(Line.PlatformNamed);
     QCOMPARE(Line.Platform, platform);
+}
+
+void TestCommandLine::platformProblem_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("display");  // DISPLAY
+    QTest::addColumn<QString>("wayland");  // WAYLAND_DISPLAY
+    QTest::addColumn<QString>("problem");  // after "remote-varnello-client: "
+    const QString Neither = QStringLiteral("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    // No platform named: Qt picks one for the display it finds.
+    QTest::newRow("no display") << "" << "" << "" << "" << Neither;
+    QTest::newRow("an X display") << "" << "" << ":5" << "" << "the display :5 cannot be reached.";
+    QTest::newRow("a Wayland display") << "" << "" << "" << "wayland-1" << "the display wayland-1 cannot be reached.";
+    QTest::newRow("both, X named first") << "" << "" << ":5" << "wayland-1" << "the display :5 cannot be reached.";
+    QTest::newRow("-display before DISPLAY") << "-display :7" << "" << ":5" << "" << "the display :7 cannot be reached.";
+    QTest::newRow("-display alone") << "-display :7" << "" << "" << "" << "the display :7 cannot be reached.";
+    // A platform named: its own display, whatever else is set.
+    QTest::newRow("X11 named, no DISPLAY") << "" << "xcb" << "" << "wayland-1"
+                                           << "no display to open the window on: DISPLAY is not set.";
+    QTest::newRow("X11 named on the command line") << "-platform xcb" << "" << ":5" << ""
+                                                   << "the display :5 cannot be reached.";
+    QTest::newRow("X11 first among fallbacks") << "" << "xcb;wayland" << ":5" << "wayland-1"
+                                               << "the display :5 cannot be reached.";
+    QTest::newRow("Wayland named, no WAYLAND_DISPLAY") << "" << "wayland" << ":5" << ""
+                                                       << "no display to open the window on: WAYLAND_DISPLAY is not set.";
+    QTest::newRow("Wayland by another plugin's name") << "" << "wayland-egl" << "" << "wayland-1"
+                                                      << "the display wayland-1 cannot be reached.";
+    QTest::newRow("a platform that does not exist") << "-platform nowhere" << "" << ":5" << "wayland-1"
+                                                    << "the platform \"nowhere\" cannot be started.";
+}
+
+// One line, naming what is missing, rather than Qt's abort.
+void TestCommandLine::platformProblem()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, problem);
+    const TCommandLine Line = ParseCommandLine(QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts),
+                                               {platform, QString()});
+    QCOMPARE(PlatformProblem(Line, display, wayland), QStringLiteral("remote-varnello-client: ") + problem);
 }
 
 int main(int argc, char **argv)

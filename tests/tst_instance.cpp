@@ -128,6 +128,8 @@ private Q_SLOTS:
     void urlFillsTheFieldAsOneUndoableEdit();
     void localFilesAreRefused_data();
     void localFilesAreRefused();
+    void relativePathsAreHandedOverWhole_data();
+    void relativePathsAreHandedOverWhole();
     void urlArgumentOpensTheWindowWithIt();
     void secondLaunchHandsItsUrlToTheWindow();
     void handoverDuringASendIsKept();
@@ -435,6 +437,41 @@ void TestInstance::localFilesAreRefused()
         QCOMPARE(Error.Message(), url.trimmed() + QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was."));
     }
     QCOMPARE(Url->text(), QStringLiteral("http://kept/"));
+}
+
+void TestInstance::relativePathsAreHandedOverWhole_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("exists"); // a file of that name is in the launch's folder
+    QTest::addColumn<QString>("handed"); // below the launch's folder; empty: the argument as given
+    QTest::newRow("a file here") << "file.torrent" << true << "/file.torrent";
+    QTest::newRow("a file below here") << "./sub/../file.torrent" << true << "/file.torrent";
+    QTest::newRow("no such file") << "file.torrent" << false << "";
+}
+
+// A relative path means something only where the launch started; the window
+// may have started elsewhere, so it gets the whole path, to refuse it by name.
+void TestInstance::relativePathsAreHandedOverWhole()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, exists);
+    QFETCH(QString, handed);
+    const QTemporaryDir Folder;
+    QVERIFY(QDir(Folder.path()).mkpath(QStringLiteral("sub")));
+    if (exists) {
+        QFile File(Folder.filePath(QStringLiteral("file.torrent")));
+        QVERIFY(File.open(QIODevice::WriteOnly));
+    }
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+
+    const TRun Second = Run({argument}, Environment(), Folder.path());
+    QVERIFY2(Second.ExitCode == 0, Second.Err.constData());
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), handed.isEmpty() ? argument : QDir(Folder.path()).canonicalPath() + handed);
 }
 
 // The whole program: a URL on the command line opens the window with it; a

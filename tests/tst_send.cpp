@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -33,6 +35,20 @@ struct TRun
 
 // Environment changes for one run: a null value removes the variable.
 using TEnvironment = QList<QPair<QString, QByteArray>>;
+
+// What placeholders such as %PORT in a test's texts stand for, the name with
+// its "%". %HOME, the run's home folder, is always known.
+using TPlaceholders = QMap<QString, QString>;
+
+// One way the password may be given, and what the service must receive.
+struct TPasswordCase
+{
+    std::optional<QByteArray> Settings; // the settings file; none when unset
+    std::optional<QByteArray> Environment; // VARNELLO_PASSWORD; not set when unset
+    std::optional<QByteArray> File; // --password-file, naming a file that holds this
+    std::optional<QByteArray> Input; // --password-stdin, with this on standard input
+    QByteArray Expected;
+};
 
 // A pipe the test holds the read end of, to become a child's standard output:
 // unlike QProcess's own, its reader can go away while the child runs.
@@ -146,7 +162,8 @@ private:
     QString ConfigFolder() const { return m_home->path() + QStringLiteral("/config"); }
     QString SettingsFile() const { return ConfigFolder() + QStringLiteral("/Varnello.ini"); }
     void WriteFile(const QString &Path, const QByteArray &Bytes);
-    QStringList Expand(const QStringList &Arguments, const QMap<QString, QString> &Values) const;
+    QString Expand(const QString &Text, const TPlaceholders &Values = {}) const;
+    QStringList Expand(const QStringList &Texts, const TPlaceholders &Values = {}) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -209,15 +226,29 @@ void TestSend::WriteFile(const QString &Path, const QByteArray &Bytes)
     QCOMPARE(File.write(Bytes), Bytes.size());
 }
 
-QStringList TestSend::Expand(const QStringList &Arguments, const QMap<QString, QString> &Values) const
+// In one pass, so that nothing a placeholder stands for is read again; a
+// name not in Values stays as it is.
+QString TestSend::Expand(const QString &Text, const TPlaceholders &Values) const
+{
+    static const QRegularExpression Placeholder(QStringLiteral("%[A-Z]+"));
+    QString Result;
+    qsizetype Done = 0;
+    for (const QRegularExpressionMatch &Match : Placeholder.globalMatch(Text)) {
+        const QString Name = Match.captured();
+        const QString Value = Name == QLatin1String("%HOME") ? m_home->path() : Values.value(Name, Name);
+        Result += QStringView(Text).mid(Done, Match.capturedStart() - Done);
+        Result += Value;
+        Done = Match.capturedEnd();
+    }
+    Result += QStringView(Text).mid(Done);
+    return Result;
+}
+
+QStringList TestSend::Expand(const QStringList &Texts, const TPlaceholders &Values) const
 {
     QStringList Result;
-    for (QString Argument : Arguments) {
-        Argument.replace(QStringLiteral("%HOME"), m_home->path());
-        for (auto Value = Values.begin(); Value != Values.end(); ++Value)
-            Argument.replace(Value.key(), Value.value());
-        Result.append(Argument);
-    }
+    for (const QString &Text : Texts)
+        Result.append(Expand(Text, Values));
     return Result;
 }
 
@@ -266,14 +297,11 @@ void TestSend::hostAndPort()
     TFakeService Service(ReplyScript(), 0, OnDefaultPort ? 55443 : 0);
     if (Service.Port() == 0)
         QSKIP("the default port is taken on this machine");
-    const QMap<QString, QString> Values{{"%PORT", QString::number(Service.Port())},
-                                        {"%HEXPORT", QString::number(Service.Port(), 16)},
-                                        {"%UNUSED", QString::number(UnusedLoopbackPort())}};
+    const TPlaceholders Values{{"%PORT", QString::number(Service.Port())},
+                               {"%HEXPORT", QString::number(Service.Port(), 16)},
+                               {"%UNUSED", QString::number(UnusedLoopbackPort())}};
     if (!Settings.isNull()) {
-        QString Text = QString::fromUtf8(Settings);
-        for (auto Value = Values.begin(); Value != Values.end(); ++Value)
-            Text.replace(Value.key(), Value.value());
-        Settings = Text.toUtf8();
+        Settings = Expand(QString::fromUtf8(Settings), Values).toUtf8();
         WriteFile(SettingsFile(), Settings);
     }
 
@@ -415,82 +443,64 @@ void TestSend::readsUrlsFromStandardInput()
 
 void TestSend::passwordSources_data()
 {
-    QTest::addColumn<QByteArray>("Settings");
-    QTest::addColumn<bool>("EnvironmentSet");
-    QTest::addColumn<QByteArray>("Environment");
-    QTest::addColumn<QStringList>("Arguments"); // %FILE: a file holding FileContent
-    QTest::addColumn<QByteArray>("FileContent");
-    QTest::addColumn<QByteArray>("Input");
-    QTest::addColumn<QByteArray>("Expected");
+    QTest::addColumn<TPasswordCase>("Case");
 
     const QByteArray Stored = "[Client]\nSavePass=1\nPassword=stored\n";
     const QByteArray StoredOff = "[Client]\nSavePass=0\nPassword=stored\n";
-    const QStringList File{"--password-file", "%FILE"};
-    const QStringList Stdin{"--password-stdin"};
+    const std::nullopt_t None = std::nullopt;
+
+    // Each row: the settings file, VARNELLO_PASSWORD, the password file,
+    // standard input, and the password the service receives.
 
     // Which source wins.
-    QTest::newRow("stored, Save Password on") << Stored << false << QByteArray() << QStringList() << QByteArray()
-                                              << QByteArray() << QByteArray("stored");
-    QTest::newRow("stored, Save Password off") << StoredOff << false << QByteArray() << QStringList() << QByteArray()
-                                               << QByteArray() << QByteArray("");
-    QTest::newRow("nothing anywhere") << QByteArray() << false << QByteArray() << QStringList() << QByteArray()
-                                      << QByteArray() << QByteArray("");
-    QTest::newRow("environment over stored") << Stored << true << QByteArray("from-env") << QStringList()
-                                             << QByteArray() << QByteArray() << QByteArray("from-env");
-    QTest::newRow("environment set empty over stored") << Stored << true << QByteArray("") << QStringList()
-                                                       << QByteArray() << QByteArray() << QByteArray("");
-    QTest::newRow("file over environment") << Stored << true << QByteArray("from-env") << File
-                                           << QByteArray("from-file\n") << QByteArray() << QByteArray("from-file");
-    QTest::newRow("empty file over environment") << Stored << true << QByteArray("from-env") << File << QByteArray("")
-                                                 << QByteArray() << QByteArray("");
-    QTest::newRow("standard input over environment") << Stored << true << QByteArray("from-env") << Stdin
-                                                     << QByteArray() << QByteArray("from-stdin\r\n")
-                                                     << QByteArray("from-stdin");
+    QTest::newRow("stored, Save Password on") << TPasswordCase{Stored, None, None, None, "stored"};
+    QTest::newRow("stored, Save Password off") << TPasswordCase{StoredOff, None, None, None, ""};
+    QTest::newRow("nothing anywhere") << TPasswordCase{None, None, None, None, ""};
+    QTest::newRow("environment over stored") << TPasswordCase{Stored, "from-env", None, None, "from-env"};
+    QTest::newRow("environment set empty over stored") << TPasswordCase{Stored, "", None, None, ""};
+    QTest::newRow("file over environment") << TPasswordCase{Stored, "from-env", "from-file\n", None, "from-file"};
+    QTest::newRow("empty file over environment") << TPasswordCase{Stored, "from-env", "", None, ""};
+    QTest::newRow("standard input over environment")
+        << TPasswordCase{Stored, "from-env", None, "from-stdin\r\n", "from-stdin"};
 
     // What of a file's content is the password.
-    QTest::newRow("one line end removed, not two") << QByteArray() << false << QByteArray() << File
-                                                   << QByteArray("pw\n\n") << QByteArray() << QByteArray("pw\n");
-    QTest::newRow("last CR LF removed, inner kept") << QByteArray() << false << QByteArray() << File
-                                                    << QByteArray("a\r\nb \r\n") << QByteArray()
-                                                    << QByteArray("a\r\nb ");
-    QTest::newRow("no line end") << QByteArray() << false << QByteArray() << File << QByteArray(" pw\t")
-                                 << QByteArray() << QByteArray(" pw\t");
-    QTest::newRow("longest a frame carries") << QByteArray() << false << QByteArray() << Stdin << QByteArray()
-                                             << QByteArray(65530, 'p') + "\r\n" << QByteArray(65530, 'p');
+    QTest::newRow("one line end removed, not two") << TPasswordCase{None, None, "pw\n\n", None, "pw\n"};
+    QTest::newRow("last CR LF removed, inner kept") << TPasswordCase{None, None, "a\r\nb \r\n", None, "a\r\nb "};
+    QTest::newRow("no line end") << TPasswordCase{None, None, " pw\t", None, " pw\t"};
+    QTest::newRow("longest a frame carries")
+        << TPasswordCase{None, None, None, QByteArray(65530, 'p') + "\r\n", QByteArray(65530, 'p')};
 }
 
 void TestSend::passwordSources()
 {
-    QFETCH(QByteArray, Settings);
-    QFETCH(bool, EnvironmentSet);
-    QFETCH(QByteArray, Environment);
-    QFETCH(QStringList, Arguments);
-    QFETCH(QByteArray, FileContent);
-    QFETCH(QByteArray, Input);
-    QFETCH(QByteArray, Expected);
+    QFETCH(TPasswordCase, Case);
 
     const QByteArray Url = "http://example.org/p";
-    const qsizetype RequestSize = Wire::Request(Expected, Url).size();
+    const qsizetype RequestSize = Wire::Request(Case.Expected, Url).size();
     TFakeService Service([RequestSize](TServiceConnection &Connection) {
         Connection.ReadExactly(int(RequestSize));
         Connection.Send(Wire::Reply);
         Connection.WaitForClientClose(5000);
     });
-    if (!Settings.isEmpty())
-        WriteFile(SettingsFile(), Settings);
-    const QString PasswordFile = m_home->filePath(QStringLiteral("password"));
-    WriteFile(PasswordFile, FileContent);
+    if (Case.Settings)
+        WriteFile(SettingsFile(), *Case.Settings);
+    QStringList Arguments{"--port", QString::number(Service.Port())};
+    if (Case.File) {
+        const QString PasswordFile = m_home->filePath(QStringLiteral("password"));
+        WriteFile(PasswordFile, *Case.File);
+        Arguments << "--password-file" << PasswordFile;
+    }
+    if (Case.Input)
+        Arguments << "--password-stdin";
     TEnvironment Variables;
-    if (EnvironmentSet)
-        Variables.append({"VARNELLO_PASSWORD", Environment.isNull() ? QByteArray("") : Environment});
+    if (Case.Environment)
+        Variables.append({"VARNELLO_PASSWORD", *Case.Environment});
 
-    const TRun Result = Run(Expand(Arguments, {{"%FILE", PasswordFile}})
-                                << "--port" << QString::number(Service.Port()) << QString::fromLatin1(Url),
-                            Input, Variables);
+    const TRun Result = Run(Arguments << QString::fromLatin1(Url), Case.Input.value_or(QByteArray()), Variables);
     QCOMPARE(Result.Err, QByteArray());
     QCOMPARE(Result.ExitCode, 0);
     QVERIFY(Service.WaitForFinished(1));
-    QCOMPARE(Service.Requests().at(0), Wire::Request(Expected, Url));
+    QCOMPARE(Service.Requests().at(0), Wire::Request(Case.Expected, Url));
 }
 
 void TestSend::pipeIsAPasswordFile()
@@ -709,7 +719,7 @@ void TestSend::passwordFileThatIsStandardInput()
     const QByteArray Input = "http://s1/\nhttp://s2/\n";
     const QString InputFile = m_home->filePath(QStringLiteral("input"));
     WriteFile(InputFile, Input);
-    PasswordFile.replace(QStringLiteral("%INPUT"), InputFile);
+    PasswordFile = Expand(PasswordFile, {{"%INPUT", InputFile}});
 
     const TRun Result =
         Run({"--port", QString::number(Service.Port()), "--password-file", PasswordFile,

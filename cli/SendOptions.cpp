@@ -1,0 +1,192 @@
+#include "SendOptions.h"
+
+#include "IntConv.h"
+#include "OutputLines.h"
+#include "SockErrors.h"
+
+#include <QStringDecoder>
+
+namespace SendCommand {
+
+const char UsageText[] = "Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]\n"
+                         "                     [--password-file FILE | --password-stdin] URL...\n"
+                         "       varnello-send [options] -\n";
+
+const char HelpText[] =
+    "\n"
+    "Hands each URL to the download service in an exchange of its own and writes\n"
+    "the service's reply on a line of its own, or an empty line for a URL that\n"
+    "failed (standard error says why). With -, the URLs are read from standard\n"
+    "input, one a line; empty lines and lines of blanks alone are skipped.\n"
+    "\n"
+    "  --host HOST           the service's host; default: the one the window keeps\n"
+    "  --port PORT           the service's port; default: the one the window keeps\n"
+    "  --timeout MS          milliseconds allowed for the lookup, the connect, a\n"
+    "                        write and the reply, each on its own, and for reading\n"
+    "                        the password file; 0 waits without limit\n"
+    "                        (default 3000)\n"
+    "  --password-file FILE  the password is the content of FILE (a pipe will do;\n"
+    "                        not standard input when - is given)\n"
+    "  --password-stdin      the password is the content of standard input\n"
+    "  -h, --help            show this help and exit\n"
+    "  --version             show the version and exit\n"
+    "\n"
+    "Without a password option the password is $VARNELLO_PASSWORD when it is set,\n"
+    "else the one the window stores, else empty.\n"
+    "\n"
+    "Exit status: 0 when every URL was answered, 1 when any failed or standard\n"
+    "output could not be written (no URL is sent after that), 2 for a usage error.\n";
+
+TArguments ParseArguments(const QList<QByteArray> &Arguments)
+{
+    TArguments Result;
+    bool OptionsEnded = false;
+    for (qsizetype Index = 0; Index < Arguments.size(); ++Index) {
+        const QByteArray &Argument = Arguments[Index];
+        if (OptionsEnded || Argument == "-" || !Argument.startsWith('-')) {
+            Result.Urls.append(Argument);
+            continue;
+        }
+        if (Argument == "--") {
+            OptionsEnded = true;
+            continue;
+        }
+        if (!Argument.startsWith("--")) {
+            if (Argument == "-h") {
+                Result.Help = true;
+                continue;
+            }
+            // Only the letter: what follows it may be a password typed where
+            // none is taken.
+            throw EUsageError(QStringLiteral("unknown option %1").arg(Printable(Argument.left(2))));
+        }
+
+        // "--name=value" or "--name value". Only the name is ever echoed, for
+        // the same reason.
+        const qsizetype Equals = Argument.indexOf('=');
+        const QByteArray Name = Equals < 0 ? Argument : Argument.left(Equals);
+        auto Value = [&] {
+            if (Equals >= 0)
+                return Argument.mid(Equals + 1);
+            if (Index + 1 == Arguments.size())
+                throw EUsageError(QStringLiteral("option %1 needs a value").arg(Printable(Name)));
+            return Arguments[++Index];
+        };
+        auto Switch = [&](bool &Flag) {
+            if (Equals >= 0)
+                throw EUsageError(QStringLiteral("option %1 takes no value").arg(Printable(Name)));
+            Flag = true;
+        };
+        if (Name == "--host")
+            Result.Host = Value();
+        else if (Name == "--port")
+            Result.Port = Value();
+        else if (Name == "--timeout")
+            Result.TimeOut = Value();
+        else if (Name == "--password-file")
+            Result.PasswordFile = Value();
+        else if (Name == "--password-stdin")
+            Switch(Result.PasswordStdin);
+        else if (Name == "--help")
+            Switch(Result.Help);
+        else if (Name == "--version")
+            Switch(Result.Version);
+        else
+            throw EUsageError(QStringLiteral("unknown option %1").arg(Printable(Name)));
+    }
+    return Result;
+}
+
+void CheckCombination(const TArguments &Args)
+{
+    if (Args.PasswordFile && Args.PasswordStdin)
+        throw EUsageError(QStringLiteral("--password-file and --password-stdin cannot be used together"));
+    const qsizetype FromInput = Args.Urls.count("-");
+    if (FromInput > 1)
+        throw EUsageError(QStringLiteral("- can be given only once: standard input is read once"));
+    if (FromInput > 0 && Args.PasswordStdin)
+        throw EUsageError(QStringLiteral("--password-stdin cannot be used with -: standard input holds the URLs"));
+    if (Args.Urls.isEmpty())
+        throw EUsageError(QStringLiteral("no URL given"));
+}
+
+std::optional<QString> DecodeExactly(QByteArrayView Bytes)
+{
+    // A leading byte-order mark is part of what was given, not a marker to drop.
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString Text = Decoder.decode(Bytes);
+    if (Decoder.hasError())
+        return std::nullopt;
+    return Text;
+}
+
+QString OptionText(const QByteArray &Bytes, const char *Option)
+{
+    const std::optional<QString> Text = DecodeExactly(Bytes);
+    if (!Text)
+        throw EUsageError(QStringLiteral("%1: '%2' is not UTF-8 text").arg(QLatin1String(Option), Printable(Bytes)));
+    return *Text;
+}
+
+int PortFrom(const QString &Text, const QString &Source)
+{
+    int Port = 0;
+    if (!TryStrToInt(Text, Port))
+        throw EUsageError(QStringLiteral("%1: '%2' is not a valid integer value").arg(Source, Text));
+    // The transport would refuse it only at the first exchange, and the run
+    // would pass for one whose URLs failed.
+    try {
+        TSockTransport::CheckPort(Port);
+    } catch (const ESockError &Error) {
+        throw EUsageError(QStringLiteral("%1: %2").arg(Source, Error.Message()));
+    }
+    return Port;
+}
+
+int TimeOutFrom(const QByteArray &Bytes)
+{
+    const QString Text = OptionText(Bytes, "--timeout");
+    int TimeOut = 0;
+    if (!TryStrToInt(Text, TimeOut) || TimeOut < 0)
+        throw EUsageError(QStringLiteral("--timeout: '%1' is not a number of milliseconds").arg(Text));
+    return TimeOut;
+}
+
+TPasswordSource PasswordSourceOf(const TArguments &Args, bool EnvironmentSet)
+{
+    if (Args.PasswordFile)
+        return TPasswordSource::File;
+    if (Args.PasswordStdin)
+        return TPasswordSource::StandardInput;
+    if (EnvironmentSet)
+        return TPasswordSource::Environment;
+    return TPasswordSource::Settings;
+}
+
+QString PasswordFromContent(QByteArray Content, const QString &Where)
+{
+    if (Content.endsWith("\r\n"))
+        Content.chop(2);
+    else if (Content.endsWith('\n'))
+        Content.chop(1);
+    if (Content.size() > MaxPasswordBytes)
+        throw EUsageError(QStringLiteral("the password from %1 is longer than the %2 bytes a frame can carry")
+                              .arg(Where)
+                              .arg(MaxPasswordBytes));
+    const std::optional<QString> Text = DecodeExactly(Content);
+    if (!Text)
+        throw EUsageError(QStringLiteral("the password from %1 is not UTF-8 text, so it cannot be sent as it is")
+                              .arg(Where));
+    return *Text;
+}
+
+QString PasswordFromEnvironment(const QByteArray &Value)
+{
+    const std::optional<QString> Text = DecodeExactly(Value);
+    if (!Text)
+        throw EUsageError(QStringLiteral("%1 is not UTF-8 text, so it cannot be sent as it is")
+                              .arg(QLatin1String(PasswordVariable)));
+    return *Text;
+}
+
+} // namespace SendCommand
