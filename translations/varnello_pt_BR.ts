@@ -514,4 +514,144 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
         <translation>%1 não pode conter uma quebra de linha; nada foi gravado</translation>
     </message>
 </context>
+<context>
+    <name>varnello-send</name>
+    <message>
+        <source>Failed</source>
+        <extracomment>Written after a URL that failed without a message of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: timed out</source>
+        <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: %2</source>
+        <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation type="unfinished">Erro de verificação de intervalo</translation>
+    </message>
+    <message>
+        <source>Not UTF-8 text, so it cannot be sent as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                     [--password-file FILE | --password-stdin] URL...
+       varnello-send [options] -
+</source>
+        <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Hands each URL to the download service in an exchange of its own and writes
+the service&apos;s reply on a line of its own, or an empty line for a URL that
+failed (standard error says why). With -, the URLs are read from standard
+input, one a line; empty lines and lines of blanks alone are skipped.
+
+  --host HOST           the service&apos;s host; default: the one the window keeps
+  --port PORT           the service&apos;s port; default: the one the window keeps
+  --timeout MS          milliseconds allowed for the lookup, the connect, a
+                        write and the reply, each on its own, and for reading
+                        the password file; 0 waits without limit
+                        (default 3000)
+  --password-file FILE  the password is the content of FILE (a pipe will do;
+                        not standard input when - is given)
+  --password-stdin      the password is the content of standard input
+  -h, --help            show this help and exit
+  --version             show the version and exit
+
+Without a password option the password is $VARNELLO_PASSWORD when it is set,
+else the one the window stores, else empty.
+
+Exit status: 0 when every URL was answered, 1 when any failed or standard
+output could not be written (no URL is sent after that), 2 for a usage error.
+</source>
+        <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is the option as given, such as --hots.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file and --password-stdin cannot be used together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- can be given only once: standard input is read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no URL given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not UTF-8 text</source>
+        <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid integer value</source>
+        <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
+        <extracomment>%1 is the name of an environment variable.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
