@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -50,6 +52,32 @@ QString TextOf(const QWidget *Control)
     return QString();
 }
 
+struct TOutput
+{
+    QString Out;
+    QString Err;
+};
+
+// Runs Program as a user in the given locale would: the locale variables are
+// the row's alone, HOME a folder of its own, and no display is needed.
+TOutput RunIn(const QString &Program, const QStringList &Arguments, const QStringList &Locale)
+{
+    QTemporaryDir Home;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    for (const char *Name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE", "VARNELLO_PASSWORD"})
+        Environment.remove(QLatin1String(Name));
+    for (const QString &Setting : Locale)
+        Environment.insert(Setting.section(u'=', 0, 0), Setting.section(u'=', 1));
+    Environment.insert(QStringLiteral("HOME"), Home.path());
+    Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.path());
+    QProcess Child;
+    Child.setProcessEnvironment(Environment);
+    Child.start(Program, Arguments);
+    if (!Child.waitForFinished(60000))
+        return {};
+    return {QString::fromUtf8(Child.readAllStandardOutput()), QString::fromUtf8(Child.readAllStandardError())};
+}
+
 QString AccessibleName(QWidget *Widget)
 {
     QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Widget);
@@ -75,6 +103,8 @@ private slots:
     void catalogues();
     void windowInEachLanguage_data();
     void windowInEachLanguage();
+    void linesBeforeTheWindow_data();
+    void linesBeforeTheWindow();
 };
 
 void TestL10n::cleanup()
@@ -312,6 +342,61 @@ void TestL10n::windowInEachLanguage()
     QVERIFY(!NoReply.isEmpty());
     QCOMPARE(Ui.ServRep_Label->text(), NoReply);
     QVERIFY(Ui.ServRep_Label->width() >= Ui.ServRep_Label->fontMetrics().horizontalAdvance(NoReply));
+}
+
+void TestL10n::linesBeforeTheWindow_data()
+{
+    QTest::addColumn<QString>("Program");
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QStringList>("Locale");
+    QTest::addColumn<QString>("FirstLine"); // of standard output, else of standard error
+
+    const QString Client = QStringLiteral(VARNELLO_CLIENT_BINARY);
+    const QString Send = QStringLiteral(VARNELLO_SEND_PROGRAM);
+    const QStringList Help{QStringLiteral("--help")};
+    const QString ClientUsage = QStringLiteral("Usage: remote-varnello-client [options] [URL]");
+    const QString ClientGerman = QStringLiteral("Aufruf: remote-varnello-client [Optionen] [URL]");
+    QTest::newRow("help: German") << Client << Help << QStringList{"LANG=de_DE.UTF-8"} << ClientGerman;
+    QTest::newRow("help: Japanese") << Client << Help << QStringList{"LANG=ja_JP.UTF-8"}
+                                    << QStringLiteral("使い方: remote-varnello-client [オプション] [URL]");
+    QTest::newRow("help: LANGUAGE in an English session") << Client << Help
+                                                          << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << ClientGerman;
+    QTest::newRow("help: LC_ALL=C over LANG") << Client << Help << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"}
+                                              << ClientUsage;
+    QTest::newRow("help: C.UTF-8 whatever LANGUAGE says") << Client << Help
+                                                          << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << ClientUsage;
+    QTest::newRow("help: a language without a catalogue") << Client << Help << QStringList{"LANG=sv_SE.UTF-8"}
+                                                          << ClientUsage;
+    // Qt's own wording of the parser's error, from Qt's catalogue.
+    QTest::newRow("usage error: German") << Client << QStringList{"--bogus"} << QStringList{"LANG=de_DE.UTF-8"}
+                                         << QStringLiteral("remote-varnello-client: Unbekannte Option 'bogus'.");
+    QTest::newRow("usage error: C") << Client << QStringList{"--bogus"} << QStringList{"LANG=C"}
+                                    << QStringLiteral("remote-varnello-client: Unknown option 'bogus'.");
+
+    QTest::newRow("send help: German") << Send << Help << QStringList{"LANG=de_DE.UTF-8"}
+                                       << QStringLiteral("Aufruf: varnello-send [--host HOST] [--port PORT] [--timeout MS]");
+    QTest::newRow("send help: C") << Send << Help << QStringList{"LANG=C"}
+                                  << QStringLiteral("Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]");
+    // The system's text in the sentence's language, never the one of a
+    // process locale that LANGUAGE bent.
+    const QStringList NoFile{QStringLiteral("--password-file"), QStringLiteral("/nonexistent/pw"),
+                             QStringLiteral("http://example.org/")};
+    QTest::newRow("send: system error in German") << Send << NoFile << QStringList{"LANG=de_DE.UTF-8"}
+        << QStringLiteral("varnello-send: das Passwort kann nicht aus /nonexistent/pw gelesen werden: "
+                          "Datei oder Verzeichnis nicht gefunden");
+    QTest::newRow("send: system error in English") << Send << NoFile << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"}
+        << QStringLiteral("varnello-send: cannot read the password from /nonexistent/pw: No such file or directory");
+}
+
+void TestL10n::linesBeforeTheWindow()
+{
+    QFETCH(QString, Program);
+    QFETCH(QStringList, Arguments);
+    QFETCH(QStringList, Locale);
+    QFETCH(QString, FirstLine);
+    const TOutput Output = RunIn(Program, Arguments, Locale);
+    const QString Shown = Output.Out.isEmpty() ? Output.Err : Output.Out;
+    QCOMPARE(Shown.section(u'\n', 0, 0), FirstLine);
 }
 
 QTEST_MAIN(TestL10n)

@@ -519,37 +519,37 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort kann nicht aus %1 gelesen werden: Zeitüberschreitung</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort kann nicht aus %1 gelesen werden: %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 kann nicht mit - verwendet werden: Es ist die Standardeingabe, die die URLs enthält</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">Fehler bei Bereichsprüfung</translation>
+        <translation>Fehler bei Bereichsprüfung</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein UTF-8-Text, daher kann er nicht unverändert gesendet werden</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                      [--password-file FILE | --password-stdin] URL...
+        varnello-send [Optionen] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,98 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Übergibt jede URL in einem eigenen Austausch an den Download-Dienst und
+schreibt die Antwort des Dienstes in eine eigene Zeile, oder eine leere Zeile
+für eine URL, die fehlschlug (die Standardfehlerausgabe sagt, warum). Mit -
+werden die URLs aus der Standardeingabe gelesen, eine pro Zeile; leere Zeilen
+und Zeilen nur aus Leerzeichen werden übersprungen.
+
+  --host HOST           Host des Dienstes; Vorgabe: der des Fensters
+  --port PORT           Port des Dienstes; Vorgabe: der des Fensters
+  --timeout MS          Millisekunden für die Suche, den Verbindungsaufbau,
+                        jedes Schreiben und die Antwort, jeweils für sich,
+                        und für das Lesen der Passwortdatei; 0 wartet
+                        unbegrenzt (Vorgabe 3000)
+  --password-file FILE  das Passwort ist der Inhalt von FILE (eine Pipe geht
+                        auch; nicht die Standardeingabe, wenn - angegeben ist)
+  --password-stdin      das Passwort ist der Inhalt der Standardeingabe
+  -h, --help            diese Hilfe anzeigen und beenden
+  --version             die Version anzeigen und beenden
+
+Ohne Passwort-Option ist das Passwort $VARNELLO_PASSWORD, wenn gesetzt,
+sonst das vom Fenster gespeicherte, sonst leer.
+
+Rückgabewert: 0, wenn jede URL beantwortet wurde, 1, wenn eine fehlschlug oder
+die Standardausgabe nicht geschrieben werden konnte (danach wird keine URL
+mehr gesendet), 2 bei einem Aufruffehler.
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1 braucht einen Wert</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1 nimmt keinen Wert an</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file und --password-stdin können nicht zusammen verwendet werden</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- kann nur einmal angegeben werden: Die Standardeingabe wird einmal gelesen</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin kann nicht mit - verwendet werden: Die Standardeingabe enthält die URLs</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>keine URL angegeben</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist kein gültiger Ganzzahlwert</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout: „%1“ ist keine Anzahl von Millisekunden</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort aus %1 ist länger als die %2 Bytes, die ein Frame tragen kann</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort aus %1 ist kein UTF-8-Text und kann daher nicht unverändert gesendet werden</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein UTF-8-Text und kann daher nicht unverändert gesendet werden</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Standardeingabe</translation>
     </message>
 </context>
 </TS>

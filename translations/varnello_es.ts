@@ -519,37 +519,37 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la contraseña de %1: se agotó el tiempo</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la contraseña de %1: %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 no se puede usar con -: es la entrada estándar, que contiene las URL</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">Error de comprobación de rango</translation>
+        <translation>Error de comprobación de rango</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>No es texto UTF-8, así que no se puede enviar tal cual</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la entrada estándar: %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                   [--password-file FILE | --password-stdin] URL...
+     varnello-send [opciones] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,98 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entrega cada URL al servicio de descargas en un intercambio propio y escribe
+la respuesta del servicio en una línea propia, o una línea vacía para una URL
+que falló (la salida de error estándar dice por qué). Con -, las URL se leen
+de la entrada estándar, una por línea; se omiten las líneas vacías o de solo
+espacios.
+
+  --host HOST           equipo del servicio; predeterminado: el de la ventana
+  --port PORT           puerto del servicio; predeterminado: el de la ventana
+  --timeout MS          milisegundos permitidos para la búsqueda, la conexión,
+                        cada escritura y la respuesta, cada una por separado,
+                        y para leer el archivo de contraseña; 0 espera sin
+                        límite (predeterminado: 3000)
+  --password-file FILE  la contraseña es el contenido de FILE (vale una
+                        tubería; no la entrada estándar si se indica -)
+  --password-stdin      la contraseña es el contenido de la entrada estándar
+  -h, --help            muestra esta ayuda y sale
+  --version             muestra la versión y sale
+
+Sin opción de contraseña, la contraseña es $VARNELLO_PASSWORD si está definida;
+si no, la que guarda la ventana; si no, vacía.
+
+Estado de salida: 0 si todas las URL recibieron respuesta, 1 si alguna falló o
+no se pudo escribir en la salida estándar (después no se envía ninguna URL),
+2 para un error de uso.
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 no admite ningún valor</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file y --password-stdin no se pueden usar juntos</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- solo se puede indicar una vez: la entrada estándar se lee una sola vez</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin no se puede usar con -: la entrada estándar contiene las URL</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ninguna URL</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» no es texto UTF-8</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» no es un número entero válido</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout: «%1» no es un número de milisegundos</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>la contraseña de %1 supera los %2 bytes que admite una trama</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>la contraseña de %1 no es texto UTF-8, así que no se puede enviar tal cual</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es texto UTF-8, así que no se puede enviar tal cual</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar</translation>
     </message>
 </context>
 </TS>

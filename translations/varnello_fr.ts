@@ -519,37 +519,37 @@ Les options de Qt (-platform, -style, ...) valent comme dans tout programme Qt.
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le mot de passe depuis %1 : délai dépassé</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le mot de passe depuis %1 : %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 ne peut pas être utilisé avec - : c&apos;est l&apos;entrée standard, qui contient les URL</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">Erreur de vérification d&apos;intervalle</translation>
+        <translation>Erreur de vérification d&apos;intervalle</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas du texte UTF-8, il ne peut donc pas être envoyé tel quel</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;entrée standard : %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Les options de Qt (-platform, -style, ...) valent comme dans tout programme Qt.
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                            [--password-file FILE | --password-stdin] URL...
+              varnello-send [options] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,98 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Transmet chaque URL au service de téléchargement dans un échange distinct et
+écrit la réponse du service sur une ligne à part, ou une ligne vide pour une
+URL en échec (la sortie d&apos;erreur standard dit pourquoi). Avec -, les URL sont
+lues sur l&apos;entrée standard, une par ligne ; les lignes vides ou faites
+seulement d&apos;espaces sont ignorées.
+
+  --host HOST           hôte du service ; par défaut : celui de la fenêtre
+  --port PORT           port du service ; par défaut : celui de la fenêtre
+  --timeout MS          millisecondes accordées à la résolution, à la
+                        connexion, à chaque écriture et à la réponse, chacune
+                        séparément, et à la lecture du fichier de mot de
+                        passe ; 0 attend sans limite (par défaut 3000)
+  --password-file FILE  le mot de passe est le contenu de FILE (un tube
+                        convient ; pas l&apos;entrée standard si - est donné)
+  --password-stdin      le mot de passe est le contenu de l&apos;entrée standard
+  -h, --help            afficher cette aide et quitter
+  --version             afficher la version et quitter
+
+Sans option de mot de passe, le mot de passe est $VARNELLO_PASSWORD s&apos;il est
+défini, sinon celui que la fenêtre conserve, sinon vide.
+
+Code de sortie : 0 si chaque URL a reçu une réponse, 1 si l&apos;une a échoué ou si
+la sortie standard n&apos;a pas pu être écrite (aucune URL n&apos;est envoyée ensuite),
+2 pour une erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option %1 nécessite une valeur</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option %1 n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file et --password-stdin ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- ne peut être donné qu&apos;une fois : l&apos;entrée standard n&apos;est lue qu&apos;une fois</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin ne peut pas être utilisé avec - : l&apos;entrée standard contient les URL</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune URL indiquée</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout : « %1 » n&apos;est pas un nombre de millisecondes</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>le mot de passe issu de %1 dépasse les %2 octets que peut porter une trame</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le mot de passe issu de %1 n&apos;est pas du texte UTF-8, il ne peut donc pas être envoyé tel quel</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas du texte UTF-8, il ne peut donc pas être envoyé tel quel</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée standard</translation>
     </message>
 </context>
 </TS>

@@ -519,37 +519,37 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la password da %1: tempo scaduto</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la password da %1: %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 non può essere usato con -: è lo standard input, che contiene gli URL</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">Errore di controllo dell&apos;intervallo</translation>
+        <translation>Errore di controllo dell&apos;intervallo</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è testo UTF-8, quindi non può essere inviato così com&apos;è</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere lo standard input: %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                        [--password-file FILE | --password-stdin] URL...
+          varnello-send [opzioni] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,97 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Consegna ogni URL al servizio di download in uno scambio a sé e scrive la
+risposta del servizio su una riga a sé, oppure una riga vuota per un URL non
+riuscito (lo standard error dice perché). Con -, gli URL vengono letti dallo
+standard input, uno per riga; le righe vuote o di soli spazi sono ignorate.
+
+  --host HOST           host del servizio; predefinito: quello della finestra
+  --port PORT           porta del servizio; predefinita: quella della finestra
+  --timeout MS          millisecondi concessi per la ricerca, la connessione,
+                        ogni scrittura e la risposta, ciascuna a sé, e per
+                        leggere il file della password; 0 attende senza
+                        limite (predefinito 3000)
+  --password-file FILE  la password è il contenuto di FILE (va bene una pipe;
+                        non lo standard input se è indicato -)
+  --password-stdin      la password è il contenuto dello standard input
+  -h, --help            mostra questo aiuto ed esce
+  --version             mostra la versione ed esce
+
+Senza un&apos;opzione per la password, la password è $VARNELLO_PASSWORD se è
+impostata, altrimenti quella salvata dalla finestra, altrimenti vuota.
+
+Stato di uscita: 0 se ogni URL ha avuto risposta, 1 se uno non è riuscito o non
+è stato possibile scrivere sullo standard output (dopo non viene inviato alcun
+URL), 2 per un errore di utilizzo.
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione %1 richiede un valore</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione %1 non accetta valori</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file e --password-stdin non possono essere usati insieme</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- può essere indicato una sola volta: lo standard input viene letto una volta</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin non può essere usato con -: lo standard input contiene gli URL</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun URL indicato</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» non è testo UTF-8</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» non è un numero intero valido</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout: «%1» non è un numero di millisecondi</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>la password da %1 supera i %2 byte che un frame può contenere</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>la password da %1 non è testo UTF-8, quindi non può essere inviata così com&apos;è</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è testo UTF-8, quindi non può essere inviato così com&apos;è</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>standard input</translation>
     </message>
 </context>
 </TS>

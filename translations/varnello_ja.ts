@@ -25,7 +25,7 @@ URL を指定すると、その URL を欄に入れた状態でウィンドウ�
   -?, -h, --help  このヘルプを表示して終了します。
   -v, --version   バージョンを表示して終了します。
 
-Qt 自体のオプション (-platform、-style など) は他の Qt プログラムと同様に使えます。
+Qt のオプション (-platform、-style など) は他の Qt プログラムと同様です。
 </translation>
     </message>
     <message>
@@ -519,37 +519,37 @@ Qt 自体のオプション (-platform、-style など) は他の Qt プログ�
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 からパスワードを読み取れません: タイムアウトしました</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 からパスワードを読み取れません: %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 は - と一緒に使えません: それは URL を含む標準入力です</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>標準出力に書き込めません: %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">範囲チェックエラー</translation>
+        <translation>範囲チェックエラー</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 のテキストではないため、そのままでは送信できません</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>標準入力を読み取れません: %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Qt 自体のオプション (-platform、-style など) は他の Qt プログ�
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                      [--password-file FILE | --password-stdin] URL...
+        varnello-send [オプション] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,95 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+各 URL をそれぞれ個別のやり取りでダウンロードサービスに渡し、
+サービスの応答を 1 行ずつ書き出します。失敗した URL には空行を
+書きます (理由は標準エラー出力に出ます)。- を指定すると URL を
+標準入力から 1 行に 1 つずつ読みます。空行と空白だけの行は飛ばします。
+
+  --host HOST           サービスのホスト。既定はウィンドウが保存したもの
+  --port PORT           サービスのポート。既定はウィンドウが保存したもの
+  --timeout MS          検索、接続、各書き込み、応答それぞれに許す
+                        ミリ秒数。パスワードファイルの読み取りにも使う。
+                        0 なら無制限に待つ (既定は 3000)
+  --password-file FILE  パスワードは FILE の内容 (パイプも可。- を
+                        指定したときは標準入力は不可)
+  --password-stdin      パスワードは標準入力の内容
+  -h, --help            このヘルプを表示して終了する
+  --version             バージョンを表示して終了する
+
+パスワードのオプションがないときは、$VARNELLO_PASSWORD が設定されていれば
+それを、なければウィンドウが保存したものを、それもなければ空を使います。
+
+終了ステータス: すべての URL に応答があれば 0、失敗があったか標準出力に
+書き込めなかった場合は 1 (以後 URL は送信しません)、使い方の誤りは 2。
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション %1 には値が必要です</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション %1 に値は指定できません</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file と --password-stdin は同時に使えません</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- は 1 回しか指定できません: 標準入力は 1 回だけ読み取られます</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin は - と一緒に使えません: 標準入力には URL が含まれています</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>URL が指定されていません</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 「%2」は UTF-8 のテキストではありません</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 「%2」は有効な整数値ではありません</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout: 「%1」はミリ秒数ではありません</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からのパスワードは、1 フレームに収まる %2 バイトを超えています</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からのパスワードは UTF-8 のテキストではないため、そのままでは送信できません</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は UTF-8 のテキストではないため、そのままでは送信できません</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>標準入力</translation>
     </message>
 </context>
 </TS>

@@ -519,37 +519,37 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a senha de %1: tempo esgotado</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a senha de %1: %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 não pode ser usado com -: é a entrada padrão, que contém as URLs</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever na saída padrão: %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">Erro de verificação de intervalo</translation>
+        <translation>Erro de verificação de intervalo</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é texto UTF-8, portanto não pode ser enviado como está</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a entrada padrão: %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                   [--password-file FILE | --password-stdin] URL...
+     varnello-send [opções] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,97 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entrega cada URL ao serviço de download em uma troca própria e escreve a
+resposta do serviço em uma linha própria, ou uma linha vazia para uma URL que
+falhou (a saída de erro padrão diz por quê). Com -, as URLs são lidas da
+entrada padrão, uma por linha; linhas vazias ou só de espaços são ignoradas.
+
+  --host HOST           máquina do serviço; padrão: a da janela
+  --port PORT           porta do serviço; padrão: a da janela
+  --timeout MS          milissegundos permitidos para a busca, a conexão,
+                        cada escrita e a resposta, cada uma por si, e para
+                        ler o arquivo de senha; 0 espera sem limite
+                        (padrão 3000)
+  --password-file FILE  a senha é o conteúdo de FILE (um pipe serve; não a
+                        entrada padrão quando - é informado)
+  --password-stdin      a senha é o conteúdo da entrada padrão
+  -h, --help            mostra esta ajuda e sai
+  --version             mostra a versão e sai
+
+Sem uma opção de senha, a senha é $VARNELLO_PASSWORD quando definida; senão,
+a que a janela guarda; senão, vazia.
+
+Status de saída: 0 quando toda URL foi respondida, 1 quando alguma falhou ou a
+saída padrão não pôde ser escrita (nenhuma URL é enviada depois disso), 2 para
+um erro de uso.
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção %1 precisa de um valor</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção %1 não aceita valor</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file e --password-stdin não podem ser usados juntos</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- só pode ser informado uma vez: a entrada padrão é lida uma única vez</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin não pode ser usado com -: a entrada padrão contém as URLs</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma URL informada</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” não é texto UTF-8</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” não é um número inteiro válido</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout: “%1” não é um número de milissegundos</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>a senha de %1 é maior que os %2 bytes que um quadro comporta</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>a senha de %1 não é texto UTF-8, portanto não pode ser enviada como está</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é texto UTF-8, portanto não pode ser enviado como está</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a entrada padrão</translation>
     </message>
 </context>
 </TS>

@@ -519,37 +519,37 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать пароль из %1: время истекло</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать пароль из %1: %2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 нельзя использовать с -: это стандартный ввод, в котором находятся URL</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать в стандартный вывод: %1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">Ошибка проверки диапазона</translation>
+        <translation>Ошибка проверки диапазона</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не текст UTF-8, поэтому его нельзя отправить как есть</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать стандартный ввод: %1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                             [--password-file FILE | --password-stdin] URL...
+               varnello-send [параметры] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,98 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Передаёт каждый URL службе загрузки в отдельном обмене и пишет ответ службы
+на отдельной строке или пустую строку для URL, который не удалось передать
+(причину сообщает стандартный вывод ошибок). С - адреса URL читаются из
+стандартного ввода, по одному в строке; пустые строки и строки из одних
+пробелов пропускаются.
+
+  --host HOST           узел службы; по умолчанию — тот, что хранит окно
+  --port PORT           порт службы; по умолчанию — тот, что хранит окно
+  --timeout MS          миллисекунды на поиск узла, соединение, каждую
+                        запись и ответ, на каждое отдельно, а также на
+                        чтение файла пароля; 0 — ждать без ограничений
+                        (по умолчанию 3000)
+  --password-file FILE  пароль — содержимое FILE (подойдёт и канал; не
+                        стандартный ввод, если указан -)
+  --password-stdin      пароль — содержимое стандартного ввода
+  -h, --help            показать эту справку и выйти
+  --version             показать версию и выйти
+
+Без параметра пароля паролем служит $VARNELLO_PASSWORD, если переменная
+задана, иначе пароль, сохранённый окном, иначе пустой.
+
+Код возврата: 0, если на каждый URL пришёл ответ, 1, если какой-то не удался
+или не удалось записать в стандартный вывод (после этого URL не отправляются),
+2 при ошибке в вызове.
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметру %1 нужно значение</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр %1 не принимает значения</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file и --password-stdin нельзя использовать вместе</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- можно указать только один раз: стандартный ввод читается однажды</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin нельзя использовать с -: в стандартном вводе находятся URL</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>URL не указан</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» — не текст UTF-8</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» — недопустимое целое число</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout: «%1» — не число миллисекунд</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>пароль из %1 длиннее %2 байт, которые вмещает кадр</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>пароль из %1 — не текст UTF-8, поэтому его нельзя отправить как есть</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не текст UTF-8, поэтому его нельзя отправить как есть</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>стандартного ввода</translation>
     </message>
 </context>
 </TS>

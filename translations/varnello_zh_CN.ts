@@ -519,37 +519,37 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     <message>
         <source>Failed</source>
         <extracomment>Written after a URL that failed without a message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>cannot read the password from %1: timed out</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法从 %1 读取密码：超时</translation>
     </message>
     <message>
         <source>cannot read the password from %1: %2</source>
         <extracomment>%1 is the password file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法从 %1 读取密码：%2</translation>
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file %1 不能与 - 一起使用：它是标准输入，其中是 URL</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入标准输出：%1</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished">范围检查错误</translation>
+        <translation>范围检查错误</translation>
     </message>
     <message>
         <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 UTF-8 文本，因此无法原样发送</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取标准输入：%1</translation>
     </message>
     <message>
         <source>Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]
@@ -557,7 +557,10 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
        varnello-send [options] -
 </source>
         <extracomment>How varnello-send is called, printed by --help and after a usage error. The program&apos;s name, the options and the words in capitals (HOST, PORT, MS, FILE, URL) are typed as they are; keep the second line&apos;s options under the first&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：varnello-send [--host HOST] [--port PORT] [--timeout MS]
+                    [--password-file FILE | --password-stdin] URL...
+      varnello-send [选项] -
+</translation>
     </message>
     <message>
         <source>
@@ -585,73 +588,94 @@ Exit status: 0 when every URL was answered, 1 when any failed or standard
 output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+将每个 URL 分别通过一次单独的交换交给下载服务，并把服务的
+回复单独写成一行；失败的 URL 写一个空行（原因见标准错误输出）。
+指定 - 时，从标准输入读取 URL，每行一个；跳过空行和只含空白的行。
+
+  --host HOST           服务的主机；默认为窗口保存的主机
+  --port PORT           服务的端口；默认为窗口保存的端口
+  --timeout MS          查找、连接、每次写入和回复各自允许的毫秒数，
+                        也用于读取密码文件；0 表示无限等待
+                        （默认 3000）
+  --password-file FILE  密码为 FILE 的内容（可以是管道；指定 - 时
+                        不能是标准输入）
+  --password-stdin      密码为标准输入的内容
+  -h, --help            显示此帮助并退出
+  --version             显示版本并退出
+
+没有密码选项时，如果设置了 $VARNELLO_PASSWORD，密码就是它；
+否则为窗口保存的密码；否则为空。
+
+退出状态：每个 URL 都得到回复时为 0；有失败或无法写入标准输出时为 1
+（此后不再发送 URL）；用法错误时为 2。
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
         <extracomment>%1 is the option as given, such as --hots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知选项 %1</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项 %1 需要一个值</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项 %1 不接受值</translation>
     </message>
     <message>
         <source>--password-file and --password-stdin cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file 和 --password-stdin 不能同时使用</translation>
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation type="unfinished"></translation>
+        <translation>- 只能给出一次：标准输入只读取一次</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-stdin 不能与 - 一起使用：标准输入中是 URL</translation>
     </message>
     <message>
         <source>no URL given</source>
-        <translation type="unfinished"></translation>
+        <translation>未给出 URL</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”不是 UTF-8 文本</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid integer value</source>
         <extracomment>%1 is --port or where the stored port came from, %2 the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”不是有效的整数值</translation>
     </message>
     <message>
         <source>--timeout: &apos;%1&apos; is not a number of milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout：“%1”不是毫秒数</translation>
     </message>
     <message>
         <source>the password from %1 is longer than the %2 bytes a frame can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1 的密码超过了一个帧可容纳的 %2 字节</translation>
     </message>
     <message>
         <source>the password from %1 is not UTF-8 text, so it cannot be sent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1 的密码不是 UTF-8 文本，因此无法原样发送</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text, so it cannot be sent as it is</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 UTF-8 文本，因此无法原样发送</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>Where a stored port came from: %1 is the setting&apos;s name (Port), %2 the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的 %1</translation>
     </message>
     <message>
         <source>standard input</source>
         <extracomment>Where the password was read from, in &quot;cannot read the password from %1&quot; and &quot;the password from %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标准输入</translation>
     </message>
 </context>
 </TS>
