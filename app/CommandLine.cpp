@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Language.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -25,6 +27,24 @@ struct TQtOption
     TWhen When;
     bool Joined; // also written "-name=value"
 };
+
+// Qt's own wording of a command-line error, in the language spoken now: Qt
+// words it before its catalogue can be installed, so in English.
+QString QtParserText(const QString &English)
+{
+    static const char *const Patterns[] = {"Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.",
+                                           "Unexpected value after '%1'."};
+    for (const char *Pattern : Patterns) {
+        const QString Source = QString::fromLatin1(Pattern);
+        const qsizetype At = Source.indexOf(QLatin1String("%1"));
+        const QString Before = Source.left(At);
+        const QString After = Source.mid(At + 2);
+        if (English.size() >= Before.size() + After.size() && English.startsWith(Before) && English.endsWith(After))
+            return L10n::Translate("QCommandLineParser", Pattern)
+                .arg(English.mid(Before.size(), English.size() - Before.size() - After.size()));
+    }
+    return English;
+}
 
 // The parts of Qt that take options, in the order they start.
 const TQtOption CoreOptions[] = {
@@ -193,7 +213,8 @@ TCommandLine ParseCommandLine(const QStringList &Arguments, const TPlatformEnvir
     }
     if (!Parsed || Parser.positionalArguments().size() > 1) {
         Line.Action = TCommandLine::TAction::Usage;
-        Line.Problem = Parsed ? QStringLiteral("Only one URL is taken.") : Parser.errorText();
+        Line.Problem = Parsed ? L10n::Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Only one URL is taken."))
+                              : QtParserText(Parser.errorText());
         return Line;
     }
     Line.Url = Parser.positionalArguments().value(0);
@@ -203,22 +224,26 @@ TCommandLine ParseCommandLine(const QStringList &Arguments, const TPlatformEnvir
 QString PlatformProblem(const TCommandLine &Line, const QString &XDisplay, const QString &WaylandDisplay)
 {
     const QString X11Display = Line.XDisplay.isEmpty() ? XDisplay : Line.XDisplay;
-    const QString Unreachable = QStringLiteral("remote-varnello-client: the display %1 cannot be reached.");
+    // Worded before the application object exists: the catalogues are asked directly.
+    const QString Program = QStringLiteral("remote-varnello-client: ");
+    //: %1 is the display's name, such as :0 or wayland-0.
+    const QString Unreachable = Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the display %1 cannot be reached."));
     if (!Line.PlatformNamed) {
         if (X11Display.isEmpty() && WaylandDisplay.isEmpty())
-            return QStringLiteral("remote-varnello-client: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set."));
         return Unreachable.arg(X11Display.isEmpty() ? WaylandDisplay : X11Display);
     }
     const QString First = Line.Platform.section(u';', 0, 0);
     if (IsX11(First)) {
         if (X11Display.isEmpty())
-            return QStringLiteral("remote-varnello-client: no display to open the window on: DISPLAY is not set.");
+            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: DISPLAY is not set."));
         return Unreachable.arg(X11Display);
     }
     if (First.startsWith(QLatin1String("wayland"))) {
         if (WaylandDisplay.isEmpty())
-            return QStringLiteral("remote-varnello-client: no display to open the window on: WAYLAND_DISPLAY is not set.");
+            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: WAYLAND_DISPLAY is not set."));
         return Unreachable.arg(WaylandDisplay);
     }
-    return QStringLiteral("remote-varnello-client: the platform \"%1\" cannot be started.").arg(Line.Platform);
+    //: %1 is the name of a Qt platform plugin, such as xcb or wayland.
+    return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the platform \"%1\" cannot be started.")).arg(Line.Platform);
 }

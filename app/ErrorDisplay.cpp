@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "Errors.h"
+#include "Language.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,9 +22,7 @@ void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text)
 
 QString ErrorDisplayText(const QString &Message)
 {
-    if (!Message.isEmpty() && Message.back().unicode() > u'.')
-        return Message + QLatin1Char('.');
-    return Message;
+    return L10n::WithFullStop(Message);
 }
 
 void ShowErrorMessage(const QString &Message)
@@ -44,8 +43,10 @@ void ShowStartupError(const QString &ClassName, const QString &Message)
     const QString DisplayName = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QString());
     const auto Restore = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(DisplayName); });
-    ShowBox(QMessageBox::Critical, QStringLiteral("Application Error"),
-            ClassName + QStringLiteral(": ") + ErrorDisplayText(Message));
+    //: The caption of the box for a failure that stops the program before its window opens.
+    ShowBox(QMessageBox::Critical, QCoreApplication::translate("ErrorDisplay", "Application Error"),
+            //: %1 is the error's class, such as ESockError, left as it is; %2 its message.
+            QCoreApplication::translate("ErrorDisplay", "%1: %2").arg(ClassName, ErrorDisplayText(Message)));
 }
 
 void ShowCurrentError()
@@ -57,6 +58,6 @@ void ShowCurrentError()
     } catch (const std::exception &Error) {
         ShowErrorMessage(QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        ShowErrorMessage(QStringLiteral("Unknown error"));
+        ShowErrorMessage(QCoreApplication::translate("ErrorDisplay", "Unknown error"));
     }
 }

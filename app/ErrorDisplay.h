@@ -8,7 +8,9 @@ class QWidget;
 
 // The text the error display shows for an error's message: "." is appended when
 // the message is not empty and its last character comes after "." in the
-// character table (so "failed" gets one, "failed." and "(x)" do not).
+// character table (so "failed" gets one, "failed." and "(x)" do not). Another
+// language puts its own mark, and none after its own sentence-final
+// punctuation (L10n::WithFullStop).
 QString ErrorDisplayText(const QString &Message);
 
 // A modal box with the application title, an error icon, one "OK" button and

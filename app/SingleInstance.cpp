@@ -3,6 +3,7 @@
 #include "DisplayName.h"
 #include "HandoverMessage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -92,7 +93,8 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
     // "taken" went out whole: the window has it, or had it as it closed.
     if (Confirmed && Socket.bytesToWrite() == 0)
         return TOffer::Acknowledged;
-    Error = QStringLiteral("The window already open did not answer within a second (%1).").arg(Path);
+    //: %1 is the path of the socket the window listens on.
+    Error = QCoreApplication::translate("SingleInstance", "The window already open did not answer within a second (%1).").arg(Path);
     return TOffer::NoAnswer;
 }
 
@@ -124,12 +126,13 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
 {
     const QString Path = SocketPath();
     if (Path.isEmpty()) {
-        Error = QStringLiteral("no runtime folder of this user's own was found (XDG_RUNTIME_DIR).");
+        Error = QCoreApplication::translate("SingleInstance", "no runtime folder of this user's own was found (XDG_RUNTIME_DIR).");
         return TRole::Standalone;
     }
     // Too long a path would be cut short, or refused, by the socket calls.
     if (!FitsSocketAddress(Path)) {
-        Error = QStringLiteral("the socket path %1 is longer than the %2 bytes a socket address holds.")
+        //: %1 is a path, %2 a number of bytes.
+        Error = QCoreApplication::translate("SingleInstance", "the socket path %1 is longer than the %2 bytes a socket address holds.")
                     .arg(Path)
                     .arg(sizeof(sockaddr_un::sun_path) - 1);
         return TRole::Standalone;
@@ -140,7 +143,8 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
     QLockFile Lock(Path + QStringLiteral(".lock"));
     Lock.setStaleLockTime(5000);
     if (!Lock.tryLock(3 * AnswerTimeOutMs)) {
-        Error = QStringLiteral("the lock %1 could not be taken.").arg(Lock.fileName());
+        //: %1 is the path of a lock file.
+        Error = QCoreApplication::translate("SingleInstance", "the lock %1 could not be taken.").arg(Lock.fileName());
         return TRole::Standalone;
     }
 
@@ -159,7 +163,8 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
     Server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(Server.get(), &QLocalServer::newConnection, this, &TSingleInstance::Accept);
     if (!Server->listen(Path)) {
-        Error = QStringLiteral("cannot listen on %1: %2").arg(Path, Server->errorString());
+        //: %1 is the path of a socket, %2 the system's reason.
+        Error = QCoreApplication::translate("SingleInstance", "cannot listen on %1: %2").arg(Path, Server->errorString());
         return TRole::Standalone;
     }
     m_server = std::move(Server);

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "ErrorDisplay.h"
 #include "Errors.h"
+#include "Language.h"
 #include "SingleInstance.h"
 #include "TextSafety.h"
 #include "UMain_Form.h"
@@ -19,16 +20,26 @@
 
 namespace {
 
-const char *const Usage = "Usage: remote-varnello-client [options] [URL]\n"
-                          "Opens the window that hands URLs to a remote download service.\n"
-                          "With a URL, the window opens with it in its field, ready to send;\n"
-                          "a window already open for this display takes it instead.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -?, -h, --help  Show this help and exit.\n"
-                          "  -v, --version   Show the version and exit.\n"
-                          "\n"
-                          "Qt's own options (-platform, -style, ...) work as in every Qt program.\n";
+// Printed before the application object exists: the catalogues are asked directly.
+QByteArray Usage()
+{
+    //: The help of --help, also printed after a usage error. Keep each line
+    //: within 80 columns; the program's name, the options (-?, -h, --help, -v,
+    //: --version, -platform, -style) and URL are typed as they are.
+    return L10n::Translate("CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine",
+                                             "Usage: remote-varnello-client [options] [URL]\n"
+                                             "Opens the window that hands URLs to a remote download service.\n"
+                                             "With a URL, the window opens with it in its field, ready to send;\n"
+                                             "a window already open for this display takes it instead.\n"
+                                             "\n"
+                                             "Options:\n"
+                                             "  -?, -h, --help  Show this help and exit.\n"
+                                             "  -v, --version   Show the version and exit.\n"
+                                             "\n"
+                                             "Qt's own options (-platform, -style, ...) work as in every Qt program.\n"))
+        .toLocal8Bit();
+}
 
 void PrintVersion()
 {
@@ -119,14 +130,14 @@ int AnswerWithoutWindow(const TCommandLine &Line)
 {
     switch (Line.Action) {
     case TCommandLine::TAction::Help:
-        std::fputs(Usage, stdout);
+        std::fputs(Usage().constData(), stdout);
         return ExitOk;
     case TCommandLine::TAction::Version:
         PrintVersion();
         return ExitOk;
     case TCommandLine::TAction::Usage:
         PrintError(QStringLiteral("remote-varnello-client: %1").arg(Line.Problem));
-        std::fputs(Usage, stderr);
+        std::fputs(Usage().constData(), stderr);
         return ExitUsage;
     case TCommandLine::TAction::Run:
         break;
@@ -179,7 +190,9 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
         StartupNotification::EndStartup(Launch.StartupId, Line.XDisplay);
         return ExitFailed;
     case TSingleInstance::TRole::Standalone:
-        PrintError(QStringLiteral("remote-varnello-client: later launches open windows of their own: %1").arg(Error));
+        //: %1 says why the window cannot offer the channel a later launch would use.
+        PrintError(QStringLiteral("remote-varnello-client: ")
+                   + QCoreApplication::translate("Startup", "later launches open windows of their own: %1").arg(Error));
         break;
     case TSingleInstance::TRole::Primary:
         break;

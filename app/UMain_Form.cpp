@@ -150,19 +150,26 @@ void TMain_Form::Run(THandler Handler, QObject *Sender)
 
 void TMain_Form::CreateControls()
 {
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Server Adress:"));
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Port:"));
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("URL To Send:"));
+    //: The address (host name or IP address) of the download service, above its
+    //: field. "Adress" is misspelt on purpose, in English only: translate the
+    //: meaning, spelt correctly.
+    Label1 = MakeLabel(this, "Label1", tr("Server Adress:"));
+    Label2 = MakeLabel(this, "Label2", tr("Port:"));
+    Label3 = MakeLabel(this, "Label3", tr("URL To Send:"));
     ServRep_Label = MakeLabel(this, "ServRep_Label", QString());
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Server Reply:"));
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Password:"));
-    SendURL_But = MakeButton(this, "SendURL_But", QStringLiteral("Send This URL"));
+    //: Before the line that shows what the service answered.
+    Label5 = MakeLabel(this, "Label5", tr("Server Reply:"));
+    Label4 = MakeLabel(this, "Label4", tr("Password:"));
+    SendURL_But = MakeButton(this, "SendURL_But", tr("Send This URL"));
     Port_Edit = MakeEdit(this, "Port_Edit", QString::number(Settings::DefaultPort));
     Host_Edit = MakeEdit(this, "Host_Edit", Settings::DefaultHost);
     URL_Edit = MakeEdit(this, "URL_Edit", QString());
-    Close_But = MakeButton(this, "Close_But", QStringLiteral("Close"));
-    Conn_CBox = MakeCheckBox(this, "Conn_CBox", QStringLiteral("Connected"));
-    SavePass_CBox = MakeCheckBox(this, "SavePass_CBox", QStringLiteral("Save Password"));
+    //: Closes the window, and with it the program.
+    Close_But = MakeButton(this, "Close_But", tr("Close"));
+    //: A check box the user cannot change: ticked while a connection to the service is open.
+    Conn_CBox = MakeCheckBox(this, "Conn_CBox", tr("Connected"));
+    //: Whether the password is kept in the settings file for the next start.
+    SavePass_CBox = MakeCheckBox(this, "SavePass_CBox", tr("Save Password"));
     Pass_Edit = MakeEdit(this, "Pass_Edit", QString());
 
     // Only the message client's events change it.
@@ -362,7 +369,8 @@ void TMain_Form::SendURL_ButClick(QObject *)
     if (m_sending)
         return;
 
-    ShowReply(QStringLiteral("No Reply!"));
+    //: Shown in the reply line while a send has had no answer yet, and after one that failed.
+    ShowReply(tr("No Reply!"));
     ApplySettings();
     const QString Sent = URL_Edit->text();
     if (Sent.isEmpty())
@@ -423,7 +431,8 @@ bool TMain_Form::PutUrl(const QString &Url)
     const bool LocalFile = QUrl(Bare).scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0
         || Bare.startsWith(QLatin1Char('/')) || Bare.startsWith(QLatin1String("~/"));
     if (LocalFile)
-        throw Exception(QStringLiteral("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Bare));
+        //: %1 is the path or file: URL that was dropped or handed over.
+        throw Exception(tr("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Bare));
     if (Bare.isEmpty())
         return false;
     // Select, then insert: one step on the field's undo stack, so an unsent
@@ -468,7 +477,7 @@ void TMain_Form::Main_MsgClientDisconnect(QObject *)
 
 void TMain_Form::Main_MsgClientInvalidHost(bool &Handled)
 {
-    ShowInformation(QStringLiteral("Invalid host or DNS error. Connection not established."));
+    ShowInformation(tr("Invalid host or DNS error. Connection not established."));
     Main_MsgClient->Disconnect();
     Handled = true;
 }

@@ -1,3 +1,4 @@
+#include "Language.h"
 #include "ProfileFile.h"
 #include "Startup.h"
 #include "StartupNotification.h"
@@ -7,6 +8,9 @@
 int main(int argc, char *argv[])
 {
     IgnoreFileSizeSignal();
+    // First: the help and the usage errors are printed before the application
+    // object exists, and speak the user's language too.
+    L10n::UseLanguage(L10n::SystemLanguage());
     QStringList Arguments;
     for (int Index = 0; Index < argc; ++Index)
         Arguments << QString::fromLocal8Bit(argv[Index]);

@@ -2,6 +2,8 @@
 
 #include "TextSafety.h"
 
+#include <QCoreApplication>
+
 namespace SendCommand {
 
 QByteArray Escape(QByteArrayView Bytes)
@@ -17,7 +19,8 @@ QString Printable(QByteArrayView Bytes)
 QString FailureText(const QString &Message)
 {
     if (Message.isEmpty())
-        return QStringLiteral("Failed");
+        //: Written after a URL that failed without a message of its own.
+        return QCoreApplication::translate("varnello-send", "Failed");
     if (Message.endsWith(QLatin1Char('.')))
         return Message.chopped(1);
     return Message;

@@ -4,6 +4,7 @@
 #include "SendOptions.h"
 #include "StandardStreams.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -23,9 +24,11 @@ QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline)
         pollfd Input{Fd, POLLIN, 0};
         const int Ready = ::poll(&Input, 1, Deadline.isForever() ? -1 : int(Deadline.remainingTime()));
         if (Ready == 0)
-            throw EUsageError(QStringLiteral("cannot read the password from %1: timed out").arg(Where));
+            //: %1 is the password file's path or "standard input".
+            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: timed out").arg(Where));
         if (Ready < 0 && errno != EINTR)
-            throw EUsageError(QStringLiteral("cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+            //: %1 is the password file's path or "standard input", %2 the system's reason.
+            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
         if (Ready < 0)
             continue;
         const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
@@ -34,7 +37,8 @@ QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline)
         if (Got < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
-            throw EUsageError(QStringLiteral("cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+            //: %1 is the password file's path or "standard input", %2 the system's reason.
+            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
         }
         Bytes.append(Buffer, Got);
         // Enough to tell that it is too long, even with a line end to remove.
@@ -63,11 +67,12 @@ QString ReadPasswordFile(const QByteArray &Path, bool InputHoldsUrls, int TimeOu
     // Not blocking: opening a FIFO would otherwise wait for a writer without limit.
     const int Fd = ::open(Path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Fd < 0)
-        throw EUsageError(QStringLiteral("cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+        //: %1 is the password file's path or "standard input", %2 the system's reason.
+        throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
     try {
         if (InputHoldsUrls && SameFile(Fd, STDIN_FILENO))
             throw EUsageError(
-                QStringLiteral("--password-file %1 cannot be used with -: it is standard input, which holds the URLs")
+                QCoreApplication::translate("varnello-send", "--password-file %1 cannot be used with -: it is standard input, which holds the URLs")
                     .arg(Where));
         const QString Password = ReadPassword(Fd, Where, Deadline);
         ::close(Fd);

@@ -2,11 +2,13 @@
 
 #include "Errors.h"
 #include "InputLines.h"
+#include "Language.h"
 #include "MsgClient.h"
 #include "SendOptions.h"
 #include "SendTarget.h"
 #include "StandardStreams.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -18,7 +20,7 @@ namespace {
 
 void ReportOutputError(int Error)
 {
-    WriteText(stderr, ErrorLine(QStringLiteral("cannot write standard output: %1").arg(ErrorText(Error))));
+    WriteText(stderr, ErrorLine(QCoreApplication::translate("varnello-send", "cannot write standard output: %1").arg(ErrorText(Error))));
 }
 
 // Sends URLs one exchange each and reports every one as it ends.
@@ -47,10 +49,10 @@ public:
         bool Failed = true;
         try {
             if (Cut)
-                throw ERangeError(QStringLiteral("Range check error"));
+                throw ERangeError(QCoreApplication::translate("varnello-send", "Range check error"));
             const std::optional<QString> Text = DecodeExactly(Url);
             if (!Text)
-                throw Exception(QStringLiteral("Not UTF-8 text, so it cannot be sent as it is"));
+                throw Exception(QCoreApplication::translate("varnello-send", "Not UTF-8 text, so it cannot be sent as it is"));
             Reply = m_client.Post(*Text);
             Failed = false;
         } catch (const Exception &Error) {
@@ -112,7 +114,7 @@ bool SendStandardInput(TSender &Sender)
             AllSent = Sender.Send(Url->Text, Url->Cut) && AllSent;
     }
     if (!Input.Error().isEmpty()) {
-        WriteText(stderr, ErrorLine(QStringLiteral("cannot read standard input: %1").arg(Input.Error())));
+        WriteText(stderr, ErrorLine(QCoreApplication::translate("varnello-send", "cannot read standard input: %1").arg(Input.Error())));
         AllSent = false;
     }
     return AllSent;
@@ -126,7 +128,8 @@ int Run(const QList<QByteArray> &Arguments, int OutputError)
         const TArguments Args = ParseArguments(Arguments);
         if (Args.Help || Args.Version) {
             const QByteArray Text =
-                Args.Help ? QByteArray(UsageText) + HelpText : QByteArray("varnello-send " VARNELLO_VERSION "\n");
+                Args.Help ? (L10n::Translate("varnello-send", UsageText) + L10n::Translate("varnello-send", HelpText)).toUtf8()
+                          : QByteArray("varnello-send " VARNELLO_VERSION "\n");
             if (OutputError == 0)
                 OutputError = WriteText(stdout, Text);
             if (OutputError != 0) {
@@ -158,7 +161,7 @@ int Run(const QList<QByteArray> &Arguments, int OutputError)
         }
         return AllSent ? ExitAllSent : ExitSomeFailed;
     } catch (const EUsageError &Error) {
-        WriteText(stderr, ErrorLine(Error.Message()) + UsageText);
+        WriteText(stderr, ErrorLine(Error.Message()) + L10n::Translate("varnello-send", UsageText).toUtf8());
         return ExitUsage;
     } catch (const Exception &Error) {
         WriteText(stderr, ErrorLine(Error.Message()));

@@ -4,15 +4,23 @@
 #include "OutputLines.h"
 #include "SockErrors.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace SendCommand {
 
-const char UsageText[] = "Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]\n"
+//: How varnello-send is called, printed by --help and after a usage error.
+//: The program's name, the options and the words in capitals (HOST, PORT,
+//: MS, FILE, URL) are typed as they are; keep the second line's options under
+//: the first's.
+const char UsageText[] = QT_TRANSLATE_NOOP("varnello-send", "Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]\n"
                          "                     [--password-file FILE | --password-stdin] URL...\n"
-                         "       varnello-send [options] -\n";
+                         "       varnello-send [options] -\n");
 
-const char HelpText[] =
+//: The rest of --help. Keep each line within 80 columns and the
+//: descriptions in one column; the options, HOST, PORT, MS, FILE and
+//: $VARNELLO_PASSWORD are typed as they are.
+const char HelpText[] = QT_TRANSLATE_NOOP("varnello-send",
     "\n"
     "Hands each URL to the download service in an exchange of its own and writes\n"
     "the service's reply on a line of its own, or an empty line for a URL that\n"
@@ -35,7 +43,7 @@ const char HelpText[] =
     "else the one the window stores, else empty.\n"
     "\n"
     "Exit status: 0 when every URL was answered, 1 when any failed or standard\n"
-    "output could not be written (no URL is sent after that), 2 for a usage error.\n";
+    "output could not be written (no URL is sent after that), 2 for a usage error.\n");
 
 TArguments ParseArguments(const QList<QByteArray> &Arguments)
 {
@@ -58,7 +66,8 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
             }
             // Only the letter: what follows it may be a password typed where
             // none is taken.
-            throw EUsageError(QStringLiteral("unknown option %1").arg(Printable(Argument.left(2))));
+            //: %1 is the option as given, such as --hots.
+            throw EUsageError(QCoreApplication::translate("varnello-send", "unknown option %1").arg(Printable(Argument.left(2))));
         }
 
         // "--name=value" or "--name value". Only the name is ever echoed, for
@@ -69,12 +78,12 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
             if (Equals >= 0)
                 return Argument.mid(Equals + 1);
             if (Index + 1 == Arguments.size())
-                throw EUsageError(QStringLiteral("option %1 needs a value").arg(Printable(Name)));
+                throw EUsageError(QCoreApplication::translate("varnello-send", "option %1 needs a value").arg(Printable(Name)));
             return Arguments[++Index];
         };
         auto Switch = [&](bool &Flag) {
             if (Equals >= 0)
-                throw EUsageError(QStringLiteral("option %1 takes no value").arg(Printable(Name)));
+                throw EUsageError(QCoreApplication::translate("varnello-send", "option %1 takes no value").arg(Printable(Name)));
             Flag = true;
         };
         if (Name == "--host")
@@ -92,7 +101,7 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
         else if (Name == "--version")
             Switch(Result.Version);
         else
-            throw EUsageError(QStringLiteral("unknown option %1").arg(Printable(Name)));
+            throw EUsageError(QCoreApplication::translate("varnello-send", "unknown option %1").arg(Printable(Name)));
     }
     return Result;
 }
@@ -100,14 +109,14 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
 void CheckCombination(const TArguments &Args)
 {
     if (Args.PasswordFile && Args.PasswordStdin)
-        throw EUsageError(QStringLiteral("--password-file and --password-stdin cannot be used together"));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "--password-file and --password-stdin cannot be used together"));
     const qsizetype FromInput = Args.Urls.count("-");
     if (FromInput > 1)
-        throw EUsageError(QStringLiteral("- can be given only once: standard input is read once"));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "- can be given only once: standard input is read once"));
     if (FromInput > 0 && Args.PasswordStdin)
-        throw EUsageError(QStringLiteral("--password-stdin cannot be used with -: standard input holds the URLs"));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "--password-stdin cannot be used with -: standard input holds the URLs"));
     if (Args.Urls.isEmpty())
-        throw EUsageError(QStringLiteral("no URL given"));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "no URL given"));
 }
 
 std::optional<QString> DecodeExactly(QByteArrayView Bytes)
@@ -124,7 +133,8 @@ QString OptionText(const QByteArray &Bytes, const char *Option)
 {
     const std::optional<QString> Text = DecodeExactly(Bytes);
     if (!Text)
-        throw EUsageError(QStringLiteral("%1: '%2' is not UTF-8 text").arg(QLatin1String(Option), Printable(Bytes)));
+        //: %1 is an option such as --host, %2 its value with unprintable bytes escaped.
+        throw EUsageError(QCoreApplication::translate("varnello-send", "%1: '%2' is not UTF-8 text").arg(QLatin1String(Option), Printable(Bytes)));
     return *Text;
 }
 
@@ -132,7 +142,8 @@ int PortFrom(const QString &Text, const QString &Source)
 {
     int Port = 0;
     if (!TryStrToInt(Text, Port))
-        throw EUsageError(QStringLiteral("%1: '%2' is not a valid integer value").arg(Source, Text));
+        //: %1 is --port or where the stored port came from, %2 the text.
+        throw EUsageError(QCoreApplication::translate("varnello-send", "%1: '%2' is not a valid integer value").arg(Source, Text));
     // The transport would refuse it only at the first exchange, and the run
     // would pass for one whose URLs failed.
     try {
@@ -148,7 +159,7 @@ int TimeOutFrom(const QByteArray &Bytes)
     const QString Text = OptionText(Bytes, "--timeout");
     int TimeOut = 0;
     if (!TryStrToInt(Text, TimeOut) || TimeOut < 0)
-        throw EUsageError(QStringLiteral("--timeout: '%1' is not a number of milliseconds").arg(Text));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "--timeout: '%1' is not a number of milliseconds").arg(Text));
     return TimeOut;
 }
 
@@ -170,12 +181,12 @@ QString PasswordFromContent(QByteArray Content, const QString &Where)
     else if (Content.endsWith('\n'))
         Content.chop(1);
     if (Content.size() > MaxPasswordBytes)
-        throw EUsageError(QStringLiteral("the password from %1 is longer than the %2 bytes a frame can carry")
+        throw EUsageError(QCoreApplication::translate("varnello-send", "the password from %1 is longer than the %2 bytes a frame can carry")
                               .arg(Where)
                               .arg(MaxPasswordBytes));
     const std::optional<QString> Text = DecodeExactly(Content);
     if (!Text)
-        throw EUsageError(QStringLiteral("the password from %1 is not UTF-8 text, so it cannot be sent as it is")
+        throw EUsageError(QCoreApplication::translate("varnello-send", "the password from %1 is not UTF-8 text, so it cannot be sent as it is")
                               .arg(Where));
     return *Text;
 }
@@ -184,7 +195,8 @@ QString PasswordFromEnvironment(const QByteArray &Value)
 {
     const std::optional<QString> Text = DecodeExactly(Value);
     if (!Text)
-        throw EUsageError(QStringLiteral("%1 is not UTF-8 text, so it cannot be sent as it is")
+        //: %1 is the name of an environment variable.
+        throw EUsageError(QCoreApplication::translate("varnello-send", "%1 is not UTF-8 text, so it cannot be sent as it is")
                               .arg(QLatin1String(PasswordVariable)));
     return *Text;
 }

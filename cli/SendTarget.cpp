@@ -4,6 +4,7 @@
 #include "ProfileFile.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 namespace SendCommand {
@@ -35,7 +36,8 @@ TTarget ResolveTarget(const TArguments &Args, const std::optional<QByteArray> &E
     else
         Target.Port = PortFrom(Profile.ReadString(Settings::Section, Settings::PortKey,
                                                   QString::number(Settings::DefaultPort)),
-                               QStringLiteral("%1 in %2").arg(Settings::PortKey, Settings::FileName()));
+                               //: Where a stored port came from: %1 is the setting's name (Port), %2 the settings file's path.
+                               QCoreApplication::translate("varnello-send", "%1 in %2").arg(Settings::PortKey, Settings::FileName()));
 
     if (Args.TimeOut)
         Target.TimeOut = TimeOutFrom(*Args.TimeOut);
@@ -45,7 +47,8 @@ TTarget ResolveTarget(const TArguments &Args, const std::optional<QByteArray> &E
         Target.Password = ReadPasswordFile(*Args.PasswordFile, Args.Urls.contains("-"), Target.TimeOut);
         break;
     case TPasswordSource::StandardInput:
-        Target.Password = ReadPassword(STDIN_FILENO, QStringLiteral("standard input"));
+        //: Where the password was read from, in "cannot read the password from %1" and "the password from %1".
+        Target.Password = ReadPassword(STDIN_FILENO, QCoreApplication::translate("varnello-send", "standard input"));
         break;
     case TPasswordSource::Environment:
         Target.Password = PasswordFromEnvironment(*EnvironmentPassword);

@@ -1,5 +1,7 @@
 #include "StandardStreams.h"
 
+#include "SystemErrors.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -62,7 +64,7 @@ int WriteText(FILE *Stream, const QByteArray &Bytes)
 
 QString ErrorText(int Error)
 {
-    return QString::fromLocal8Bit(std::strerror(Error));
+    return L10n::SystemErrorText(Error);
 }
 
 bool TDescriptorInput::Read(QByteArray &Piece)

@@ -24,7 +24,7 @@ int StandardOutputGone();
 // Writes every byte and flushes: 0 when done, else why not.
 int WriteText(FILE *Stream, const QByteArray &Bytes);
 
-// The system's text for an errno value.
+// The system's text for an errno value, in the language the program speaks.
 QString ErrorText(int Error);
 
 // Reads a descriptor piece by piece, as much as has come each time.

@@ -1,3 +1,4 @@
+#include "Language.h"
 #include "ProfileFile.h"
 #include "SendCommand.h"
 #include "StandardStreams.h"
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     IgnoreFileSizeSignal();
+    L10n::UseLanguage(L10n::SystemLanguage());
     // Taken before the application object sees them: it may remove arguments
     // of its own, and every URL must reach the service byte for byte.
     QList<QByteArray> Arguments;

@@ -1,5 +1,6 @@
 #include "MsgClient.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -17,7 +18,7 @@ QByteArrayView TMsgClient::EncodeFrame(QStringView Text, QByteArray &Buffer)
     // Every character takes at least one byte, so a longer text cannot fit a
     // frame; it is refused before any memory is spent on it.
     if (Text.size() > MaxFrameSize)
-        throw ERangeError(QStringLiteral("Range check error"));
+        throw ERangeError(QCoreApplication::translate("MessageClient", "Range check error"));
 
     // The bytes go in first, behind room for the digits, which come last
     // because they count the bytes.
@@ -41,9 +42,9 @@ QString TMsgClient::Post(const QString &Message)
     // A service reads a frame as text and would end it at the NUL, and the
     // user cannot see one in a field: refused whole, before anything goes out.
     if (m_fromName.contains(QChar::Null))
-        throw ESockError(QStringLiteral("Password cannot hold a NUL character; nothing was sent"));
+        throw ESockError(QCoreApplication::translate("MessageClient", "Password cannot hold a NUL character; nothing was sent"));
     if (Message.contains(QChar::Null))
-        throw ESockError(QStringLiteral("URL cannot hold a NUL character; nothing was sent"));
+        throw ESockError(QCoreApplication::translate("MessageClient", "URL cannot hold a NUL character; nothing was sent"));
 
     TOperation Exchange(*this);
     Connect();
@@ -57,10 +58,11 @@ QString TMsgClient::Post(const QString &Message)
         // From here on both frames are out: the service may have queued the URL
         // even if its reply never comes whole, and the user who sees the URL
         // still in its field must know that before sending it again.
-        Reply = Read(ReplySize, QStringLiteral("Reply Timed out; the service may have received the URL"));
+        Reply = Read(ReplySize, QCoreApplication::translate("MessageClient", "Reply Timed out; the service may have received the URL"));
         if (Reply.size() < ReplySize)
             throw ESockError(
-                QStringLiteral("Incomplete Reply: %1 of 16 bytes; the service may have received the URL").arg(Reply.size()));
+                //: %1 is the number of bytes that came, fewer than 16.
+                QCoreApplication::translate("MessageClient", "Incomplete Reply: %1 of 16 bytes; the service may have received the URL").arg(Reply.size()));
     } catch (...) {
         Disconnect();
         throw;

@@ -4,6 +4,7 @@
 #include "SockErrors.h"
 #include "TextSafety.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QSocketNotifier>
@@ -135,7 +136,10 @@ TSockTransport::TSockTransport(QObject *Owner)
     try {
         CreateSocket(AF_INET);
     } catch (const ESockError &) {
-        throw ESockError(QStringLiteral("Initializaton of windows sockets failed"));
+        //: The socket layer could not start. "Initializaton" is misspelt on
+        //: purpose, in English only, and "windows sockets" is the classic name of
+        //: the socket layer: translate the meaning, spelt correctly.
+        throw ESockError(QCoreApplication::translate("MessageClient", "Initializaton of windows sockets failed"));
     }
 }
 
@@ -318,7 +322,8 @@ void TSockTransport::CheckHost() const
     }
     if (Refused)
         throw ESockError(
-            QStringLiteral("Invalid host address \"%1\": write it as four decimal numbers without leading zeros")
+            //: %1 is the host field's text, which looks like an IPv4 address written in another form.
+            QCoreApplication::translate("MessageClient", "Invalid host address \"%1\": write it as four decimal numbers without leading zeros")
                 .arg(m_host));
 }
 
@@ -377,7 +382,8 @@ bool TSockTransport::ResolveHost(TPeer &Peer)
     }
     if (!Answered) {
         Resolver->Stop(Id);
-        RaiseInterrupted(QStringLiteral("Host Lookup Timed Out"), QStringLiteral("Host Lookup Canceled"), false);
+        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Host Lookup Timed Out"),
+                         QCoreApplication::translate("MessageClient", "Host Lookup Canceled"), false);
     }
     // IPv4 first, as always; IPv6 only for a name that has no IPv4 address.
     for (const auto Protocol : {QAbstractSocket::IPv4Protocol, QAbstractSocket::IPv6Protocol}) {
@@ -401,12 +407,12 @@ TSockTransport::TPeer TSockTransport::LookUp()
     bool AskedHandler = false;
     while (!ResolveHost(Peer)) {
         if (AskedHandler || !OnInvalidHost)
-            throw ESockError(QStringLiteral("Null Remote Address"));
+            throw ESockError(QCoreApplication::translate("MessageClient", "Null Remote Address"));
         AskedHandler = true;
         bool Handled = false;
         OnInvalidHost(Handled);
         if (!Handled)
-            throw ESockError(QStringLiteral("Null Remote Address"));
+            throw ESockError(QCoreApplication::translate("MessageClient", "Null Remote Address"));
     }
     Peer.SetPort(static_cast<quint16>(m_port));
     return Peer;
@@ -469,8 +475,9 @@ void TSockTransport::RaiseConnectFailure()
     if (OnConnectionFailed)
         OnConnectionFailed(this);
     if (m_timedOut || m_canceled)
-        RaiseInterrupted(QStringLiteral("Connection Timed out"), QStringLiteral("Connection Canceled"), false);
-    throw ESockError(QStringLiteral("Connection Failed"));
+        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Connection Timed out"),
+                         QCoreApplication::translate("MessageClient", "Connection Canceled"), false);
+    throw ESockError(QCoreApplication::translate("MessageClient", "Connection Failed"));
 }
 
 // The failure of an operation whose wait the time-out or Cancel ended. The
@@ -490,7 +497,7 @@ void TSockTransport::RaiseInterrupted(const QString &TimedOutText, const QString
 void TSockTransport::CheckPort(qint64 Value)
 {
     if (Value < 1 || Value > 65535)
-        throw ESockError(QStringLiteral("Invalid port %1: a port is a number from 1 to 65535").arg(Value));
+        throw ESockError(QCoreApplication::translate("MessageClient", "Invalid port %1: a port is a number from 1 to 65535").arg(Value));
 }
 
 void TSockTransport::SetPort(int Value)
@@ -505,7 +512,7 @@ void TSockTransport::Connect()
     m_canceled = false;
     m_timedOut = false;
     if (Connected())
-        throw ESockError(QStringLiteral("Already connected"));
+        throw ESockError(QCoreApplication::translate("MessageClient", "Already connected"));
     // A transport whose port was never set has none (0); refused before any lookup.
     CheckPort(m_port);
 
@@ -617,7 +624,7 @@ void TSockTransport::OnTimer()
 void TSockTransport::Write(QByteArrayView Data)
 {
     if (Data.size() > MaxWriteSize)
-        throw ERangeError(QStringLiteral("Range check error"));
+        throw ERangeError(QCoreApplication::translate("MessageClient", "Range check error"));
     if (!Connected() || m_fd < 0)
         throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
 
@@ -655,7 +662,8 @@ void TSockTransport::Write(QByteArrayView Data)
     if (Generation == m_socketGeneration)
         m_writeNotifier->setEnabled(false);
     if (m_timedOut || m_canceled)
-        RaiseInterrupted(QStringLiteral("Send Timed out"), QStringLiteral("Socket send aborted"), true);
+        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Send Timed out"),
+                         QCoreApplication::translate("MessageClient", "Socket send aborted"), true);
     Status(8, [Sent] { return QStringLiteral("Sent %1 bytes").arg(Sent); });
 }
 
@@ -706,7 +714,7 @@ QByteArray TSockTransport::Read(int Count, const QString &TimedOutText)
         return Received;
     }
     if (m_timedOut || m_canceled)
-        RaiseInterrupted(TimedOutText, QStringLiteral("Socket send aborted"), true);
+        RaiseInterrupted(TimedOutText, QCoreApplication::translate("MessageClient", "Socket send aborted"), true);
     throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
 }
 

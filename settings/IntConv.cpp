@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace {
@@ -79,6 +81,7 @@ int StrToInt(const QString &Text)
 {
     int Value = 0;
     if (!TryStrToInt(Text, Value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Text));
+        //: %1 is the text that was to be a number, such as the port field's.
+        throw EConvertError(QCoreApplication::translate("IntConv", "'%1' is not a valid integer value").arg(Text));
     return Value;
 }

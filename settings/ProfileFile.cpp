@@ -3,7 +3,9 @@
 #include "Errors.h"
 #include "IntConv.h"
 #include "ProfileText.h"
+#include "SystemErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,20 +99,31 @@ void RemoveDeadWritersFiles(const QString &Folder, const QByteArray &Prefix)
 
 QString CannotRead(int Error)
 {
-    return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(Error)));
+    //: Why the settings file cannot be used, in the parentheses of "%1 is not a
+    //: settings file this program can use (%2)"; %1 is the system's error text.
+    return QCoreApplication::translate("TProfileFile", "cannot be read: %1").arg(L10n::SystemErrorText(Error));
 }
 
 QString KindOf(mode_t Mode)
 {
+    //: What the settings file's name is taken by, in the parentheses of "%1 is
+    //: not a settings file this program can use (%2)".
     if (S_ISDIR(Mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("TProfileFile", "a folder");
     if (S_ISFIFO(Mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("TProfileFile", "a named pipe");
     if (S_ISCHR(Mode) || S_ISBLK(Mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("TProfileFile", "a device");
     if (S_ISSOCK(Mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("TProfileFile", "a socket");
+    return QCoreApplication::translate("TProfileFile", "not a regular file");
+}
+
+QString TooLarge()
+{
+    //: Why the settings file cannot be used, in the parentheses of "%1 is not a
+    //: settings file this program can use (%2)".
+    return QCoreApplication::translate("TProfileFile", "larger than 16 MiB");
 }
 
 } // namespace
@@ -155,7 +168,7 @@ TProfileFile::TContent TProfileFile::Load() const
             Content.Reason = KindOf(Status.st_mode);
         } else if (Status.st_size > MaxFileSize) {
             Content.State = TContent::NotSettings;
-            Content.Reason = QStringLiteral("larger than 16 MiB");
+            Content.Reason = TooLarge();
         }
         return Content.State != TContent::NotSettings;
     };
@@ -200,14 +213,16 @@ TProfileFile::TContent TProfileFile::Load() const
         Content.Bytes.truncate(Got);
         if (Got > MaxFileSize) {
             Content.State = TContent::NotSettings;
-            Content.Reason = QStringLiteral("larger than 16 MiB");
+            Content.Reason = TooLarge();
         }
     }
     ::close(Fd);
 
     if (Content.State == TContent::Loaded && TProfileText::LooksLikeUtf16(Content.Bytes)) {
         Content.State = TContent::NotSettings;
-        Content.Reason = QStringLiteral("UTF-16 text");
+        //: Why the settings file cannot be used, in the parentheses of "%1 is not
+        //: a settings file this program can use (%2)".
+        Content.Reason = QCoreApplication::translate("TProfileFile", "UTF-16 text");
     }
     if (Content.State != TContent::Loaded)
         Content.Bytes.clear();
@@ -221,8 +236,10 @@ QString TProfileFile::Unusable() const
     // in silence would send to a service the user never chose.
     if (Content.State != TContent::NotSettings && Content.State != TContent::Unreadable)
         return QString();
-    return QStringLiteral("%1 is not a settings file this program can use (%2); "
-                          "delete it or save it as UTF-8 to keep settings again.")
+    //: %1 is the settings file's path, %2 why it cannot be used ("a folder",
+    //: "UTF-16 text", "cannot be read: ...").
+    return QCoreApplication::translate("TProfileFile", "%1 is not a settings file this program can use (%2); "
+                                                       "delete it or save it as UTF-8 to keep settings again.")
         .arg(m_fileName, Content.Reason);
 }
 
@@ -250,14 +267,16 @@ bool TProfileFile::ReadBool(const QString &Section, const QString &Key, bool Def
 
 void TProfileFile::RaiseWriteError() const
 {
-    throw Exception(QStringLiteral("Unable to write to %1").arg(QFileInfo(m_fileName).fileName()));
+    //: %1 is the settings file's name.
+    throw Exception(QCoreApplication::translate("TProfileFile", "Unable to write to %1").arg(QFileInfo(m_fileName).fileName()));
 }
 
 void TProfileFile::WriteString(const QString &Section, const QString &Key, const QString &Value)
 {
     // A line break would let a value add lines, and keys, of its own.
     if (Value.contains(QLatin1Char('\n')) || Value.contains(QLatin1Char('\r')))
-        throw Exception(Key + QStringLiteral(" cannot hold a line break; nothing was written"));
+        //: %1 is the name of the setting, such as Host or Password, as the settings file names it.
+        throw Exception(QCoreApplication::translate("TProfileFile", "%1 cannot hold a line break; nothing was written").arg(Key));
 
     // Nothing to change: a rewrite could only lose the file, or replace bytes
     // this system cannot decode with what it made of them. Asked before the
