@@ -317,7 +317,7 @@ void TestMsgClient::connectFailures()
     Client->SetHost(host);
     if (resolver >= 0)
         Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::TMode(resolver),
-                                                            QList<QHostAddress>{QHostAddress::LocalHost}));
+                                                            QStringList{QStringLiteral("127.0.0.1")}));
     QStringList Events;
     Client->OnConnectionFailed = [&](QObject *) { Events << QStringLiteral("failed"); };
     Client->OnConnect = [&](QObject *) { Events << QStringLiteral("connect"); };
@@ -383,8 +383,8 @@ void TestMsgClient::lookupTakesFirstIpv4Address()
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
     Client->SetResolver(std::make_shared<TFakeResolver>(
-        TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress(QStringLiteral("::1")), QHostAddress::LocalHost,
-                                                    QHostAddress(QStringLiteral("127.0.0.2"))}));
+        TFakeResolver::Succeed,
+        QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}));
     int Resolved = 0;
     Client->OnHostResolved = [&](QObject *) { ++Resolved; };
     Client->SetFromName(QStringLiteral("a"));
@@ -490,7 +490,7 @@ void TestMsgClient::connectWithoutAPortLooksNothingUp()
     // A plain transport has no port until one is set; Connect refuses it before
     // the lookup, as it refuses a numeric host of another form.
     TSockTransport Transport;
-    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost});
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")});
     Transport.SetResolver(Resolver);
     Transport.SetHost(QStringLiteral("service.test"));
     Transport.SetTimeOut(2000);
@@ -545,7 +545,7 @@ void TestMsgClient::statusTextsFollowReportLevel()
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
     Client->SetResolver(
-        std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost}));
+        std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")}));
     Client->SetFromName(QStringLiteral("pw"));
     Client->SetReportLevel(level);
     QStringList Seen;
@@ -707,7 +707,7 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
     if (stage == QLatin1String("lookup")) {
         Client->SetHost(QStringLiteral("service.test"));
         Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
-                                                            QList<QHostAddress>{QHostAddress::LocalHost}, 200));
+                                                            QStringList{QStringLiteral("127.0.0.1")}, 200));
     }
     const int NestedMs = ConnectStage ? 2300 : 900;
     bool NestedRan = false;
@@ -797,7 +797,7 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
     auto Client = MakeClient(Service.Port());
     Client->SetHost(host);
     // Would the host reach a lookup, it would lead to the service.
-    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost});
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")});
     Client->SetResolver(Resolver);
     int InvalidHost = 0;
     Client->OnInvalidHost = [&](bool &) { ++InvalidHost; };
