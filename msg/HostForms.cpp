@@ -99,12 +99,18 @@ bool IsOtherNumericForm(const QByteArray &Host)
 
 bool IsRefused(const QString &Host)
 {
+    bool Ascii = true;
     for (QChar Char : Host) {
         if (Char.isNull() || TextSafety::IsLineBreak(Char.unicode()))
             return true;
+        Ascii = Ascii && Char.unicode() < 0x80;
     }
     const QString Trimmed = Host.trimmed();
-    return IsOtherNumericForm(Trimmed.toUtf8()) || IsOtherNumericForm(QUrl::toAce(Trimmed));
+    if (IsOtherNumericForm(Trimmed.toUtf8()))
+        return true;
+    // The international form only lowers the case of a name in ASCII, which
+    // the system's reader ignores; it is worth its cost for the rest alone.
+    return !Ascii && IsOtherNumericForm(QUrl::toAce(Trimmed));
 }
 
 QString RefusedText(const QString &Host)

@@ -46,8 +46,18 @@ public:
     static QByteArrayView EncodeFrame(QStringView Text, QByteArray &Buffer);
 
 private:
+    struct TFrame
+    {
+        QByteArrayView Bytes;
+        bool TooLong = false;
+        bool HasNul = false;
+    };
+    static TFrame BuildFrame(QStringView Text, QByteArray &Buffer);
+    void WriteFrame(const TFrame &Frame);
+
     QString m_fromName;
     // Kept between exchanges: building a 64 KiB frame in fresh memory each time
-    // costs more than sending it.
+    // costs more than sending it. Both frames are built before connecting.
+    QByteArray m_nameFrameBuffer;
     QByteArray m_frameBuffer;
 };
