@@ -344,6 +344,8 @@ void TestInstance::handoverDuringASendIsKept()
     QTimer::singleShot(100, this, [&] { Second = Launch({QStringLiteral("http://second/")}, Environment()); });
     Controls.SendURL_But->click(); // returns once the send has ended
     QCOMPARE(Controls.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
+    // The service lists a request once it has seen the client close.
+    QVERIFY(Service.WaitForFinished(1));
     QVERIFY(Service.Requests().size() == 1 && Service.Requests().front().endsWith("http://first/"));
     QCOMPARE(Controls.URL_Edit->text(), QStringLiteral("http://second/"));
     QVERIFY(Second);
