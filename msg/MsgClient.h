@@ -22,8 +22,8 @@ public:
 
     explicit TMsgClient(QObject *Owner = nullptr);
 
-    // Sent as the first frame of every exchange. The design calls it the sender
-    // name; in this program it carries the user's password.
+    // Sent as the first frame of every exchange. Named for a sender's name, it
+    // carries the user's password in this program.
     QString FromName() const { return m_fromName; }
     void SetFromName(const QString &Value) { m_fromName = Value; }
 

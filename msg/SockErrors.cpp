@@ -11,9 +11,9 @@ struct TCodeText
     const char *Text;
 };
 
-// The design's 50 codes with their customary descriptions (why a table of our
-// own: SockErrors.h); 10004 to 10071 carry the texts of the matching BSD error
-// numbers.
+// The 50 socket error codes with their customary descriptions (why a table of
+// our own: SockErrors.h); 10004 to 10071 carry the texts of the matching BSD
+// error numbers.
 constexpr TCodeText Descriptions[] = {
     {10004, "Interrupted system call"},
     {10009, "Bad file number"},

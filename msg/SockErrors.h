@@ -21,7 +21,7 @@ public:
 };
 
 // The text of a failed socket call: the socket error code and its customary
-// description, "10054:Connection reset by peer", as the design fixes it.
+// description, "10054:Connection reset by peer".
 //
 // A table of our own rather than strerror: strerror's words change with the
 // language settings and the C library, and its numbers with the platform, and

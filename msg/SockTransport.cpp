@@ -41,8 +41,9 @@ TSockTransport::TSockTransport(QObject *Owner)
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &TSockTransport::OnWritable);
     m_wait.OnTimedOut = [this] { FireGuarded([this] { Abort(); }); };
 
-    // The design's text, with the cause the user can act on (as a rule, too
-    // many open files), in the system's own number and untranslated words.
+    // The text as it has always been, spelling included, and the cause the user
+    // can act on (as a rule, too many open files) in the system's own number
+    // and untranslated words.
     if (const int Error = CreateSocket(AF_INET)) {
         const char *const Description = ::strerrordesc_np(Error);
         throw ESockError(QStringLiteral("Initializaton of windows sockets failed (%1:%2)")

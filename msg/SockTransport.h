@@ -16,9 +16,8 @@ class QSocketNotifier;
 class THostAddress;
 class TResolver;
 
-// A handler taking the object that fires it. Sender is the design's name for
-// that object, the transport itself; it has nothing to do with who sends a
-// message.
+// A handler taking the object that fires it. Sender is that object, the
+// transport itself; the name has nothing to do with who sends a message.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 // A handler that may ask for the operation to be tried once more.
 using THandlerEvent = std::function<void(bool &Handled)>;
