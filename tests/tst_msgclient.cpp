@@ -280,6 +280,9 @@ void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting_data()
     QTest::newRow("in the password") << "p" + Nul + "w" << "http://a/" << InPassword;
     QTest::newRow("at the end of the password") << "pw" + Nul << "http://a/" << InPassword;
     QTest::newRow("in both: the first frame is named") << Nul << Nul << InPassword;
+    // Too long for a frame too, which is found only after connecting.
+    QTest::newRow("in a URL too long for a frame") << "pw" << QString(Wire::LargestMessage + 1, QLatin1Char('a')) + Nul
+                                                   << InUrl;
 }
 
 void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting()
