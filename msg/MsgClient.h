@@ -22,28 +22,42 @@ public:
 
     explicit TMsgClient(QObject *Owner = nullptr);
 
-    // Sent as the first frame of every exchange.
+    // Sent as the first frame of every exchange. Named for a sender's name, it
+    // carries the user's password in this program.
     QString FromName() const { return m_fromName; }
     void SetFromName(const QString &Value) { m_fromName = Value; }
 
     // Fired after both frames are written, before the reply is read.
     TNotifyEvent OnMessageSent;
 
-    // One complete exchange; returns the 16-byte reply. Raises ESockError (also
-    // when the service closes before the whole reply), EAbortError or ERangeError.
+    // One complete exchange; returns the 16-byte reply. It returns only when the
+    // exchange has ended, while the event loop goes on (see SockTransport.h).
+    // Raises ESockError (also when the service closes before the whole reply),
+    // EAbortError or ERangeError.
     QString Post(const QString &Message);
 
     // While connected, ends the waiting operation and closes the connection.
     void Abort() override;
 
     // The frame of a text: the length of its bytes in the system's 8-bit
-    // encoding as at least four decimal digits, then the bytes. It is built in
+    // encoding (UTF-8: Qt 6 takes it to be that on Linux whatever the locale
+    // says) as at least four decimal digits, then the bytes. It is built in
     // Buffer, which only ever grows, and stays valid until Buffer next changes.
     static QByteArrayView EncodeFrame(QStringView Text, QByteArray &Buffer);
 
 private:
+    struct TFrame
+    {
+        QByteArrayView Bytes;
+        bool TooLong = false;
+        bool HasNul = false;
+    };
+    static TFrame BuildFrame(QStringView Text, QByteArray &Buffer);
+    void WriteFrame(const TFrame &Frame);
+
     QString m_fromName;
     // Kept between exchanges: building a 64 KiB frame in fresh memory each time
-    // costs more than sending it.
+    // costs more than sending it. Both frames are built before connecting.
+    QByteArray m_nameFrameBuffer;
     QByteArray m_frameBuffer;
 };

@@ -17,9 +17,9 @@ namespace {
 
 std::atomic<int> RunningLookups{0};
 
-QList<QHostAddress> LookUp(const QByteArray &Name)
+QList<THostAddress> LookUp(const QByteArray &Name)
 {
-    QList<QHostAddress> Found;
+    QList<THostAddress> Found;
     if (Name.isEmpty())
         return Found;
     addrinfo Hints{};
@@ -32,7 +32,7 @@ QList<QHostAddress> LookUp(const QByteArray &Name)
         return Found;
     for (const addrinfo *Entry = Result; Entry; Entry = Entry->ai_next) {
         if (Entry->ai_family == AF_INET || Entry->ai_family == AF_INET6)
-            Found.append(QHostAddress(Entry->ai_addr));
+            Found.append(THostAddress::FromSockAddr(Entry->ai_addr));
     }
     ::freeaddrinfo(Result);
     return Found;
@@ -56,7 +56,7 @@ public:
     QHash<int, TResolver::TDone> Pending;
     int LastId = 0;
 
-    void Deliver(int Id, const QList<QHostAddress> &Addresses)
+    void Deliver(int Id, const QList<THostAddress> &Addresses)
     {
         const auto Found = Pending.find(Id);
         if (Found == Pending.end())
@@ -94,7 +94,7 @@ int TSystemResolver::Start(const QString &Name, TDone Done)
     ++RunningLookups;
     try {
         std::thread([Mailbox = m_mailbox, Id, Ace] {
-            const QList<QHostAddress> Found = LookUp(Ace);
+            const QList<THostAddress> Found = LookUp(Ace);
             {
                 std::lock_guard<std::mutex> Lock(Mailbox->Mutex);
                 if (TReceiver *Target = Mailbox->Receiver) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHostAddress>
+#include "HostForms.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,7 +14,7 @@ class TResolver
 {
 public:
     // Called once, from the event loop, with every address found (none on failure).
-    using TDone = std::function<void(const QList<QHostAddress> &Addresses)>;
+    using TDone = std::function<void(const QList<THostAddress> &Addresses)>;
 
     virtual ~TResolver() = default;
 

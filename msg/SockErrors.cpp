@@ -13,9 +13,10 @@ struct TCodeText
     const char *Text;
 };
 
-// The customary descriptions of the socket error codes; 10004 to 10071 carry the
-// texts of the matching BSD error numbers. Translated, each reads as the C
-// library's own catalogue words the description of the same error number.
+// The 50 socket error codes with their customary descriptions (why a table of
+// our own: SockErrors.h); 10004 to 10071 carry the texts of the matching BSD
+// error numbers. Translated, each reads as the C library's own catalogue words
+// the description of the same error number.
 constexpr TCodeText Descriptions[] = {
     {10004, QT_TRANSLATE_NOOP("SockErrors", "Interrupted system call")},
     {10009, QT_TRANSLATE_NOOP("SockErrors", "Bad file number")},

@@ -20,14 +20,23 @@ public:
     const char *ClassName() const noexcept override { return "EAbortError"; }
 };
 
-// Socket failures are reported with the classic socket error codes (10061 for a
-// refused connection, 11001 for an unknown host, ...), whatever the platform's
-// own numbering, so that a message reads the same everywhere.
+// The text of a failed socket call: the socket error code and its customary
+// description, "10054:Connection reset by peer".
+//
+// A table of our own rather than strerror: strerror's words change with the
+// language settings and the C library, and its numbers with the platform, and
+// a message (and a script that matches it) should read the same everywhere.
+//
+// Most failures a user meets have texts of their own instead: a refused
+// connect is "Connection Failed" and a name that cannot be looked up "Null
+// Remote Address", so 10061 and 11001 to 11004 are in the table but never
+// shown. A code shows where a socket call itself fails: a reset by the peer
+// (10054), a socket gone under a read or write (10057), a network out of
+// reach (10051, 10065), no descriptor to be had (10024).
 namespace SockErrors {
 
 constexpr int WouldBlock = 10035;
 constexpr int NotConnected = 10057;
-constexpr int ConnectionReset = 10054;
 
 // The socket error code for a POSIX errno value, or the errno value itself when
 // no socket error code corresponds to it.

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "NestedWait.h"
 #include "SockErrors.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QSocketNotifier;
+class THostAddress;
 class TResolver;
 
-// A handler taking the object that fires it.
+// A handler taking the object that fires it. Sender is that object, the
+// transport itself; the name has nothing to do with who sends a message.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 // A handler that may ask for the operation to be tried once more.
 using THandlerEvent = std::function<void(bool &Handled)>;
@@ -26,17 +27,23 @@ using TStatusEvent = std::function<void(QObject *Sender, const QString &Text)>;
 using TErrorEvent = std::function<void(QObject *Sender, std::exception_ptr Error)>;
 
 // A TCP client socket driven by the event loop: name lookup, connect, write,
-// read and close, each of which waits in a nested event loop woken only by
-// socket, lookup and timer events, so the program stays responsive and an idle
-// wait costs nothing. Failures are raised as ESockError.
+// read and close. Failures are raised as ESockError.
 //
 // It drives a raw non-blocking socket through QSocketNotifier rather than a
 // QTcpSocket on purpose: on Qt 6.4 QTcpSocket reports a reset by the peer
 // exactly like an orderly close, and the user must see "10054:Connection reset
 // by peer" apart from a service that closed without answering.
 //
-// The socket is in one State() at a time. An operation that has to wait says
-// what for (TWaitKind), and its wait ends in exactly one of these ways:
+// Why its operations block: Connect, Write and Read return only when done or
+// failed, so that the message client's Post returns only when its exchange
+// has ended and the code that sends reads as the steps of an exchange. While
+// an operation waits, it runs a nested event loop (TNestedWait) that handles
+// every event of the thread, the window's included, and returns only on the
+// transport's own wake-ups: its socket, its lookup, its time-out, Cancel.
+//
+// The state it is in: State() says what the socket is (below); Waiting() says
+// what the running operation, if any, waits for. A wait ends in exactly one of
+// these ways:
 //   - what it waits for has happened (the lookup answered, the connect
 //     completed, the socket has room or data, or the socket was closed under
 //     it by a Disconnect from a handler);
@@ -45,14 +52,17 @@ using TErrorEvent = std::function<void(QObject *Sender, std::exception_ptr Error
 //     operation fails with its "... Canceled" or "Socket send aborted" text;
 //   - a handler the transport fired raised an error: the operation raises it.
 //
-// Handlers may run other code of the program while an operation waits, but must
-// not destroy the transport there.
+// Handlers may run other code of the program while an operation waits, even
+// another operation of this transport; that one runs to its end first, and
+// the waiting one then goes on as it was, with the time-out it has left (the
+// rules are in NestedWait.h). Handlers must not destroy the transport there.
 class TSockTransport : public QObject
 {
     Q_OBJECT
 
 public:
-    // The largest Write: a frame's length is written with at most five digits.
+    // The largest Write, and so the largest frame of the message client,
+    // digits and text together. A longer one fails with "Range check error".
     static constexpr int MaxWriteSize = 65535;
 
     enum class TState {
@@ -72,6 +82,8 @@ public:
         Read,    // Read: data or the peer's close (State() is Connected)
     };
 
+    // Raises ESockError "Initializaton of windows sockets failed (<errno>:<text>)"
+    // when it cannot have its first socket.
     explicit TSockTransport(QObject *Owner = nullptr);
     // Nothing may wait at this point (see the class comment). The socket is
     // closed without OnDisconnect, which would reach an owner being destroyed.
@@ -80,7 +92,8 @@ public:
     QString Host() const { return m_host; }
     // A name, four plain decimal numbers, or an IPv6 address (also in
     // brackets). A name's first IPv4 address is used, or its first IPv6
-    // address when it has no IPv4 one.
+    // address when it has no IPv4 one. What is refused before any lookup:
+    // HostForms.h.
     void SetHost(const QString &Value) { m_host = Value; }
     int Port() const { return m_port; }
     // Raises ESockError for a value outside 1..65535 and keeps the old port:
@@ -92,15 +105,15 @@ public:
     // each on its own; 0 waits without limit. A wait whose event has come in time
     // is not ended by it, even when another handler's nested event loop keeps it
     // from resuming until later.
-    int TimeOut() const { return m_timeOut; }
-    void SetTimeOut(int Value) { m_timeOut = Value; }
+    int TimeOut() const { return m_wait.TimeOut(); }
+    void SetTimeOut(int Value) { m_wait.SetTimeOut(Value); }
     // Status texts of this level or below go to OnStatus (1, 4 and 8 are used).
     int ReportLevel() const { return m_reportLevel; }
     void SetReportLevel(int Value) { m_reportLevel = Value; }
 
     TState State() const { return m_state; }
     bool Connected() const { return m_state == TState::Connected; }
-    TWaitKind Waiting() const { return m_waitKind; }
+    TWaitKind Waiting() const { return TWaitKind(m_wait.Kind()); }
 
     // Lookups go through Resolver from now on; null restores the system's.
     void SetResolver(std::shared_ptr<TResolver> Resolver);
@@ -125,7 +138,7 @@ public:
     // closed the connection, or raises ("Reply Timed out" when the time-out ends
     // the wait).
     QByteArray Read(int Count) { return Read(Count, QStringLiteral("Reply Timed out")); }
-    // Ends the operation that is waiting.
+    // Ends the innermost operation that is waiting.
     void Cancel();
     // Called by the time-out timer after it has ended a wait; does nothing here.
     virtual void Abort();
@@ -151,48 +164,32 @@ protected:
     };
 
 private:
-    struct TWaiter;
-    struct TPeer;
-    class TTimeOutRun;
-
-    void CreateSocket(int Family);
+    // 0, or the errno of the failed socket call.
+    int CreateSocket(int Family);
     void CloseSocket();
-    void CheckHost() const;
-    TPeer LookUp();
-    bool ResolveHost(TPeer &Peer);
-    bool StartConnect(const TPeer &Peer);
+    THostAddress LookUp();
+    bool ResolveHost(THostAddress &Peer);
+    bool StartConnect(const THostAddress &Peer);
     void BecomeConnected();
     [[noreturn]] void RaiseConnectFailure();
     [[noreturn]] void RaiseInterrupted(const QString &TimedOutText, const QString &CanceledText, bool CancelAborts);
     [[noreturn]] void RaiseSocketError(int Errno) const;
-    // ReadMissing and LookupAnswered tell the time-out whether a Read or a
-    // lookup could finish at once.
-    template <typename TPredicate>
-    void WaitFor(TWaitKind Kind, TPredicate Happened, int ReadMissing = 0, const bool *LookupAnswered = nullptr);
-    bool WaitCanCompleteNow();
-    void Wake();
-    void StartTimer();
-    void StopTimer();
+    bool ConnectCanCompleteNow();
+    bool ReadCanCompleteNow(int Missing) const;
     template <typename TMakeText> void Status(int Level, TMakeText MakeText);
     void FireGuarded(const std::function<void()> &Action);
     void UpdateReadNotifier();
 
-    void OnTimer();
     void OnReadable();
     void OnWritable();
 
     QString m_host;
     int m_port = 0;
-    int m_timeOut = 0;
     int m_reportLevel = 0;
 
     int m_fd = -1;
     int m_family = 0; // of m_fd: AF_INET or AF_INET6
     TState m_state = TState::NoSocket;
-    // Changes whenever the socket is closed. A Disconnect from a handler inside
-    // a wait replaces the socket, often by one with the same descriptor number;
-    // the waiting operation tells by the generation that its socket is gone.
-    quint64 m_socketGeneration = 0;
     // Connect, Write and Read under way: while any runs, a peer close is left
     // to it instead of being handled on its own.
     int m_operations = 0;
@@ -202,20 +199,9 @@ private:
     // Data has come that no Read asked for yet: the connection stays as it is
     // until the next Disconnect, and the read notifier stays off meanwhile.
     bool m_unreadData = false;
-    // How the running wait was asked to end; cleared by the operation that
-    // reports it (and Canceled at the start of every Connect).
-    bool m_canceled = false;
-    bool m_timedOut = false;
-    TWaitKind m_waitKind = TWaitKind::None;
-    int m_readMissing = 0; // bytes the waiting Read still needs
-    const bool *m_lookupAnswered = nullptr; // of the waiting lookup
 
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
-    QTimer m_timer;
+    TNestedWait m_wait;
     std::shared_ptr<TResolver> m_resolver;
-    std::vector<TWaiter *> m_waiters;
-    // Raised by a handler inside the event dispatch, where it must not unwind;
-    // the waiting operation raises it again.
-    std::exception_ptr m_pendingError;
 };

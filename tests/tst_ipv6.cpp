@@ -105,11 +105,8 @@ void TestIpv6::hosts()
     Client.SetPort(Service.Port());
     Client.SetTimeOut(2000);
     Client.SetFromName(QStringLiteral("pw"));
-    QList<QHostAddress> Addresses;
-    for (const QString &Each : lookedUp)
-        Addresses << QHostAddress(Each);
     auto Resolver = std::make_shared<TFakeResolver>(
-        Addresses.isEmpty() ? TFakeResolver::Fail : TFakeResolver::Succeed, Addresses);
+        lookedUp.isEmpty() ? TFakeResolver::Fail : TFakeResolver::Succeed, lookedUp);
     Client.SetResolver(Resolver);
 
     QString Result;

@@ -13,6 +13,10 @@
 #include <cerrno>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 struct TOutcome
@@ -83,6 +87,7 @@ private Q_SLOTS:
     void failedLookup();
     void lookupTakesFirstIpv4Address();
     void lookupThatHangsTimesOut();
+    void cancelEndsEachWait_data();
     void cancelEndsEachWait();
     void hostNameFromHostsFileIsLookedUp();
     void portOutsideItsRangeIsRefused_data();
@@ -100,6 +105,8 @@ private Q_SLOTS:
     void stalledWrite();
     void waitThatEndedInTimeSurvivesNestedLoop_data();
     void waitThatEndedInTimeSurvivesNestedLoop();
+    void operationInsideAWaitLeavesTheOuterItsTimeOut();
+    void creationWithoutDescriptorsSaysWhy();
     void readReturnsWhatArrivedBeforeClose();
     void replyKeepsALeadingByteOrderMark();
     void numericHostOtherThanDottedQuadIsRefused_data();
@@ -273,6 +280,9 @@ void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting_data()
     QTest::newRow("in the password") << "p" + Nul + "w" << "http://a/" << InPassword;
     QTest::newRow("at the end of the password") << "pw" + Nul << "http://a/" << InPassword;
     QTest::newRow("in both: the first frame is named") << Nul << Nul << InPassword;
+    // Too long for a frame too, which is found only after connecting.
+    QTest::newRow("in a URL too long for a frame") << "pw" << QString(Wire::LargestMessage + 1, QLatin1Char('a')) + Nul
+                                                   << InUrl;
 }
 
 void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting()
@@ -317,7 +327,7 @@ void TestMsgClient::connectFailures()
     Client->SetHost(host);
     if (resolver >= 0)
         Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::TMode(resolver),
-                                                            QList<QHostAddress>{QHostAddress::LocalHost}));
+                                                            QStringList{QStringLiteral("127.0.0.1")}));
     QStringList Events;
     Client->OnConnectionFailed = [&](QObject *) { Events << QStringLiteral("failed"); };
     Client->OnConnect = [&](QObject *) { Events << QStringLiteral("connect"); };
@@ -383,8 +393,8 @@ void TestMsgClient::lookupTakesFirstIpv4Address()
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
     Client->SetResolver(std::make_shared<TFakeResolver>(
-        TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress(QStringLiteral("::1")), QHostAddress::LocalHost,
-                                                    QHostAddress(QStringLiteral("127.0.0.2"))}));
+        TFakeResolver::Succeed,
+        QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}));
     int Resolved = 0;
     Client->OnHostResolved = [&](QObject *) { ++Resolved; };
     Client->SetFromName(QStringLiteral("a"));
@@ -409,25 +419,94 @@ void TestMsgClient::lookupThatHangsTimesOut()
     QCOMPARE(Resolver->Stops, 1);
 }
 
+namespace {
+
+// What keeps a client in one of its waits for as long as a test needs.
+struct TStage
+{
+    std::unique_ptr<TFakeService> Service;
+    std::unique_ptr<TBlackholeListener> Blackhole;
+    QString Message = QStringLiteral("x");
+};
+
+struct TCancelCase
+{
+    const char *Name;
+    TSockTransport::TWaitKind Wait;
+    // Points the client at what keeps it in Wait; false where this machine cannot.
+    bool (*Arrange)(TMsgClient &Client, TStage &Stage);
+    QString Error;
+    QString ErrorClass;
+};
+
+const QList<TCancelCase> &CancelCases()
+{
+    using W = TSockTransport::TWaitKind;
+    static const QList<TCancelCase> Cases = {
+        {"lookup", W::Lookup,
+         [](TMsgClient &Client, TStage &) {
+             Client.SetHost(QStringLiteral("slow.test"));
+             Client.SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Hang));
+             return true;
+         },
+         QStringLiteral("Host Lookup Canceled"), QStringLiteral("ESockError")},
+        {"connect", W::Connect,
+         [](TMsgClient &Client, TStage &Stage) {
+             Stage.Blackhole = std::make_unique<TBlackholeListener>();
+             Client.SetPort(Stage.Blackhole->Port());
+             return Stage.Blackhole->Ready();
+         },
+         QStringLiteral("Connection Canceled"), QStringLiteral("ESockError")},
+        // A service that never reads, and a message far larger than its buffers.
+        {"write", W::Write,
+         [](TMsgClient &Client, TStage &Stage) {
+             Stage.Service = std::make_unique<TFakeService>(
+                 [](TServiceConnection &Connection) { Connection.Pause(3000); }, 2048);
+             Client.SetPort(Stage.Service->Port());
+             Stage.Message = QString(Wire::LargestMessage, QLatin1Char('u'));
+             return true;
+         },
+         QStringLiteral("Socket send aborted"), QStringLiteral("EAbortError")},
+        {"read", W::Read,
+         [](TMsgClient &Client, TStage &Stage) {
+             Stage.Service = std::make_unique<TFakeService>(ServiceScript(TServiceAct::NeverReply, {"", "x"}));
+             Client.SetPort(Stage.Service->Port());
+             return true;
+         },
+         QStringLiteral("Socket send aborted"), QStringLiteral("EAbortError")},
+    };
+    return Cases;
+}
+
+} // namespace
+
+void TestMsgClient::cancelEndsEachWait_data()
+{
+    QTest::addColumn<int>("index");
+    for (int Index = 0; Index < CancelCases().size(); ++Index)
+        QTest::newRow(CancelCases().at(Index).Name) << Index;
+}
+
+// Without a time-out, only the cancel can end the wait.
 void TestMsgClient::cancelEndsEachWait()
 {
-    // Lookup wait.
-    {
-        auto Client = MakeClient(UnusedLoopbackPort(), 0);
-        Client->SetHost(QStringLiteral("slow.test"));
-        Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Hang));
-        QTimer::singleShot(50, Client.get(), [&] { Client->Cancel(); });
-        QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Host Lookup Canceled"));
-    }
-    // Connect wait.
-    {
-        TBlackholeListener Blackhole;
-        if (!Blackhole.Ready())
-            QSKIP("could not fill a loopback accept queue");
-        auto Client = MakeClient(Blackhole.Port(), 0);
-        QTimer::singleShot(50, Client.get(), [&] { Client->Cancel(); });
-        QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("Connection Canceled"));
-    }
+    QFETCH(int, index);
+    const TCancelCase &Case = CancelCases().at(index);
+    TStage Stage;
+    auto Client = MakeClient(UnusedLoopbackPort(), 0);
+    if (!Case.Arrange(*Client, Stage))
+        QSKIP("could not fill a loopback accept queue");
+    TSockTransport::TWaitKind CanceledIn = TSockTransport::TWaitKind::None;
+    QTimer::singleShot(100, Client.get(), [&] {
+        CanceledIn = Client->Waiting();
+        Client->Cancel();
+    });
+    const TOutcome Outcome = PostCatching(*Client, Stage.Message);
+    QVERIFY(CanceledIn == Case.Wait);
+    QCOMPARE(Outcome.Error, Case.Error);
+    QCOMPARE(Outcome.ErrorClass, Case.ErrorClass);
+    QCOMPARE(Client->Waiting(), TSockTransport::TWaitKind::None);
+    QVERIFY(!Client->Connected());
 }
 
 void TestMsgClient::hostNameFromHostsFileIsLookedUp()
@@ -490,7 +569,7 @@ void TestMsgClient::connectWithoutAPortLooksNothingUp()
     // A plain transport has no port until one is set; Connect refuses it before
     // the lookup, as it refuses a numeric host of another form.
     TSockTransport Transport;
-    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost});
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")});
     Transport.SetResolver(Resolver);
     Transport.SetHost(QStringLiteral("service.test"));
     Transport.SetTimeOut(2000);
@@ -545,7 +624,7 @@ void TestMsgClient::statusTextsFollowReportLevel()
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
     Client->SetResolver(
-        std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost}));
+        std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")}));
     Client->SetFromName(QStringLiteral("pw"));
     Client->SetReportLevel(level);
     QStringList Seen;
@@ -677,64 +756,152 @@ void TestMsgClient::stalledWrite()
     QVERIFY2(CpuMs < 0.5 * double(Clock.elapsed()), qPrintable(QString::number(CpuMs)));
 }
 
+namespace {
+
+// What the client waits for while the nested loop runs.
+enum class TTarget {
+    Lookup,  // the fake resolver's answer, EventMs after it was asked
+    ServiceReply, // the reply, EventMs after the request
+    Connect, // a connect left pending by a full accept queue, let in at 100 ms
+    Refused, // the same connect, refused at 100 ms
+};
+
+// Every row has the same shape: the nested loop starts at 50 ms, before what
+// the wait is for has come; that comes at EventMs, within TimeOutMs; and the
+// nested loop lasts NestedMs, so that it ends after the time-out has fired.
+// For the connect rows the kernel decides EventMs: a connect left pending
+// completes, or is refused, when its SYN is sent again, about a second after
+// the first.
+struct TNestedLoopCase
+{
+    const char *Name;
+    TTarget Target;
+    int EventMs;
+    int TimeOutMs;
+    int NestedMs;
+    // What Post (or Connect, for the connect rows) ends with: none, or the error.
+    QString Error;
+};
+
+const QList<TNestedLoopCase> &NestedLoopCases()
+{
+    static const QList<TNestedLoopCase> Cases = {
+        {"lookup", TTarget::Lookup, 200, 400, 900, {}},
+        {"reply", TTarget::ServiceReply, 200, 400, 900, {}},
+        {"connect", TTarget::Connect, 1000, 1600, 2300, {}},
+        // The user must read the refusal, not a time-out.
+        {"connect refused", TTarget::Refused, 1000, 1600, 2300, QStringLiteral("Connection Failed")},
+    };
+    return Cases;
+}
+
+} // namespace
+
 // Another handler runs a nested event loop (a message box, say) from before the
-// time-out until after it. What the send waited for arrives in time, but the
-// wait itself only resumes when that loop ends: it must still count.
+// time-out until after it. What the wait is for arrives in time, but the wait
+// itself only resumes when that loop ends: it must still count.
 void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop_data()
 {
-    QTest::addColumn<QString>("stage");
-    QTest::newRow("lookup") << "lookup";
-    QTest::newRow("connect") << "connect";
-    // Refused in time: the user must read the refusal, not a time-out.
-    QTest::newRow("connect refused") << "refused";
-    QTest::newRow("reply") << "reply";
+    QTest::addColumn<int>("index");
+    for (int Index = 0; Index < NestedLoopCases().size(); ++Index)
+        QTest::newRow(NestedLoopCases().at(Index).Name) << Index;
 }
 
 void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
 {
-    QFETCH(QString, stage);
+    QFETCH(int, index);
+    const TNestedLoopCase &Case = NestedLoopCases().at(index);
+    QVERIFY(Case.EventMs < Case.TimeOutMs && 50 + Case.NestedMs > Case.TimeOutMs);
+    const bool ConnectStage = Case.Target == TTarget::Connect || Case.Target == TTarget::Refused;
 
-    TFakeService Service(Answering("", "abcde", stage == QLatin1String("reply") ? 200 : 0));
+    TFakeService Service(Answering("", "abcde", Case.Target == TTarget::ServiceReply ? Case.EventMs : 0));
     TBlackholeListener Blackhole;
-    const bool Refused = stage == QLatin1String("refused");
-    const bool ConnectStage = stage == QLatin1String("connect") || Refused;
     if (ConnectStage && !Blackhole.Ready())
         QSKIP("could not fill a loopback accept queue");
-
-    // A connect left pending by a full accept queue completes when its SYN is
-    // sent again, about a second later.
-    auto Client = MakeClient(ConnectStage ? Blackhole.Port() : Service.Port(), ConnectStage ? 1600 : 400);
-    if (stage == QLatin1String("lookup")) {
+    auto Client = MakeClient(ConnectStage ? Blackhole.Port() : Service.Port(), Case.TimeOutMs);
+    if (Case.Target == TTarget::Lookup) {
         Client->SetHost(QStringLiteral("service.test"));
         Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
-                                                            QList<QHostAddress>{QHostAddress::LocalHost}, 200));
+                                                            QStringList{QStringLiteral("127.0.0.1")}, Case.EventMs));
     }
-    const int NestedMs = ConnectStage ? 2300 : 900;
     bool NestedRan = false;
     QTimer::singleShot(50, Client.get(), [&] {
-        if (ConnectStage)
-            QTimer::singleShot(50, Client.get(), [&] { Refused ? Blackhole.Close() : Blackhole.Open(); });
+        if (ConnectStage) {
+            QTimer::singleShot(50, Client.get(), [&] {
+                if (Case.Target == TTarget::Refused)
+                    Blackhole.Close();
+                else
+                    Blackhole.Open();
+            });
+        }
         QEventLoop Nested;
-        QTimer::singleShot(NestedMs, &Nested, &QEventLoop::quit);
+        QTimer::singleShot(Case.NestedMs, &Nested, &QEventLoop::quit);
         Nested.exec();
         NestedRan = true;
     });
 
-    if (Refused) {
-        QCOMPARE(ConnectCatching(*Client).Error, QStringLiteral("Connection Failed"));
-        QVERIFY(NestedRan);
-        return;
-    }
     if (ConnectStage) {
-        QCOMPARE(ConnectCatching(*Client).Error, QString());
+        QCOMPARE(ConnectCatching(*Client).Error, Case.Error);
         QVERIFY(NestedRan);
-        QVERIFY(Client->Connected());
+        QCOMPARE(Client->Connected(), Case.Error.isEmpty());
         return;
     }
     const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcde"));
     QVERIFY(NestedRan);
-    QCOMPARE(Outcome.Error, QString());
+    QCOMPARE(Outcome.Error, Case.Error);
     QCOMPARE(Outcome.Reply, Reply);
+}
+
+// A handler starts a whole exchange of the same client while its lookup waits
+// (on a lookup that never answers). That exchange runs to its end first; the
+// lookup then still ends at its own time-out, which kept counting meanwhile.
+void TestMsgClient::operationInsideAWaitLeavesTheOuterItsTimeOut()
+{
+    TFakeService Service(Answering("", "inner"));
+    auto Client = MakeClient(Service.Port(), 400);
+    Client->SetHost(QStringLiteral("slow.test"));
+    Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Hang));
+    TOutcome Inner;
+    QTimer::singleShot(50, Client.get(), [&] {
+        Client->SetHost(QStringLiteral("127.0.0.1"));
+        Inner = PostCatching(*Client, QStringLiteral("inner"));
+    });
+    // Only a bound for this test: a lookup that had lost its time-out would wait for ever.
+    QTimer::singleShot(4000, Client.get(), [&] { Client->Cancel(); });
+    QElapsedTimer Clock;
+    Clock.start();
+    const TOutcome Outer = ConnectCatching(*Client);
+    QCOMPARE(Inner.Error, QString());
+    QCOMPARE(Inner.Reply, Reply);
+    QCOMPARE(Outer.Error, QStringLiteral("Host Lookup Timed Out"));
+    QVERIFY2(Clock.elapsed() >= 380 && Clock.elapsed() < 3000, qPrintable(QString::number(Clock.elapsed())));
+    QCOMPARE(Client->Waiting(), TSockTransport::TWaitKind::None);
+}
+
+// With no descriptor to be had, the client cannot be made, and says why.
+void TestMsgClient::creationWithoutDescriptorsSaysWhy()
+{
+    rlimit Before{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &Before) == 0);
+    // Every descriptor number below the limit is taken: the next one is the lowest free.
+    const int LowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    QVERIFY(LowestFree >= 0);
+    ::close(LowestFree);
+    rlimit Tight = Before;
+    Tight.rlim_cur = rlim_t(LowestFree);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &Tight) == 0);
+    TOutcome Outcome;
+    try {
+        TMsgClient Client;
+    } catch (const Exception &Error) {
+        Outcome = {{}, Error.Message(), QString::fromLatin1(Error.ClassName())};
+    }
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &Before) == 0);
+    QCOMPARE(Outcome.Error, QStringLiteral("Initializaton of windows sockets failed (24:Too many open files)"));
+    QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
+    // With descriptors again, it is made as ever.
+    TMsgClient Client;
+    QCOMPARE(Client.State(), TSockTransport::TState::Fresh);
 }
 
 // U+FEFF at the start of a reply is a character of the reply, not a mark to drop.
@@ -797,7 +964,7 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
     auto Client = MakeClient(Service.Port());
     Client->SetHost(host);
     // Would the host reach a lookup, it would lead to the service.
-    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QList<QHostAddress>{QHostAddress::LocalHost});
+    auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")});
     Client->SetResolver(Resolver);
     int InvalidHost = 0;
     Client->OnInvalidHost = [&](bool &) { ++InvalidHost; };

@@ -208,7 +208,9 @@ void TestSystemLookup::closingDuringHungLookupEndsAtOnce()
     QVERIFY2(Child.ExitCode == 0, Child.Errors.constData());
     QVERIFY2(Child.AfterClosingMs >= 0, Child.Output.constData());
     qInfo("the program ended %lld ms after its window closed", Child.AfterClosingMs);
-    // The lookup would hang for 30 s; the user asks for the end within 1 s.
+    // The lookup would hang for 30 s. The program ends within about a second
+    // of its window closing; 2.5 s leaves room for a loaded machine and still
+    // tells an end at once from one that waits for the lookup.
     QVERIFY2(Child.AfterClosingMs < 2500, qPrintable(QString::number(Child.AfterClosingMs)));
 }
 

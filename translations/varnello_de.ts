@@ -87,11 +87,6 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
         <translation>Unvollständige Antwort: %1 von 16 Bytes; der Dienst hat die URL möglicherweise erhalten</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Die Initialisierung der Windows-Sockets ist fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>Ungültige Host-Adresse „%1“: Schreiben Sie sie als vier Dezimalzahlen ohne führende Nullen</translation>
@@ -135,6 +130,11 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     <message>
         <source>Socket send aborted</source>
         <translation>Senden über den Socket abgebrochen</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Die Initialisierung der Windows-Sockets ist fehlgeschlagen (%1:%2)</translation>
     </message>
 </context>
 <context>

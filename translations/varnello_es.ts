@@ -87,11 +87,6 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
         <translation>Respuesta incompleta: %1 de 16 bytes; puede que el servicio haya recibido la URL</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Error al inicializar los sockets de Windows</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>Dirección de equipo «%1» no válida: escríbala como cuatro números decimales sin ceros a la izquierda</translation>
@@ -135,6 +130,11 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     <message>
         <source>Socket send aborted</source>
         <translation>Envío por el socket interrumpido</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Error al inicializar los sockets de Windows (%1:%2)</translation>
     </message>
 </context>
 <context>

@@ -87,11 +87,6 @@ Les options de Qt (-platform, -style, ...) valent comme dans tout programme Qt.
         <translation>Réponse incomplète : %1 octets sur 16 ; le service a peut-être reçu l&apos;URL</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>L&apos;initialisation des sockets Windows a échoué</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>Adresse d&apos;hôte « %1 » non valide : écrivez-la sous forme de quatre nombres décimaux sans zéros non significatifs</translation>
@@ -135,6 +130,11 @@ Les options de Qt (-platform, -style, ...) valent comme dans tout programme Qt.
     <message>
         <source>Socket send aborted</source>
         <translation>Envoi sur le socket interrompu</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>L&apos;initialisation des sockets Windows a échoué (%1:%2)</translation>
     </message>
 </context>
 <context>

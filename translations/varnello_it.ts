@@ -87,11 +87,6 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
         <translation>Risposta incompleta: %1 byte su 16; il servizio potrebbe aver ricevuto l&apos;URL</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Inizializzazione dei socket di Windows non riuscita</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>Indirizzo host «%1» non valido: scrivilo come quattro numeri decimali senza zeri iniziali</translation>
@@ -135,6 +130,11 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     <message>
         <source>Socket send aborted</source>
         <translation>Invio sul socket interrotto</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Inizializzazione dei socket di Windows non riuscita (%1:%2)</translation>
     </message>
 </context>
 <context>

@@ -87,11 +87,6 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
         <translation>応答が不完全です: 16 バイト中 %1 バイト。サービスは URL を受け取った可能性があります</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Windows ソケットの初期化に失敗しました</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>ホストアドレス「%1」が無効です: 先頭に 0 を付けない 4 つの 10 進数で書いてください</translation>
@@ -135,6 +130,11 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     <message>
         <source>Socket send aborted</source>
         <translation>ソケットの送信を中断しました</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Windows ソケットの初期化に失敗しました (%1:%2)</translation>
     </message>
 </context>
 <context>

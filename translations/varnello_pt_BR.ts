@@ -87,11 +87,6 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
         <translation>Resposta incompleta: %1 de 16 bytes; o serviço pode ter recebido a URL</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Falha na inicialização dos sockets do Windows</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>Endereço de máquina “%1” inválido: escreva-o como quatro números decimais sem zeros à esquerda</translation>
@@ -135,6 +130,11 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     <message>
         <source>Socket send aborted</source>
         <translation>Envio pelo socket interrompido</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Falha na inicialização dos sockets do Windows (%1:%2)</translation>
     </message>
 </context>
 <context>

@@ -87,11 +87,6 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
         <translation>Неполный ответ: %1 из 16 байт; служба могла получить URL</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Не удалось инициализировать сокеты Windows</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>Недопустимый адрес узла «%1»: запишите его четырьмя десятичными числами без ведущих нулей</translation>
@@ -135,6 +130,11 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     <message>
         <source>Socket send aborted</source>
         <translation>Отправка через сокет прервана</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Не удалось инициализировать сокеты Windows (%1:%2)</translation>
     </message>
 </context>
 <context>

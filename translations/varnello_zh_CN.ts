@@ -87,11 +87,6 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
         <translation>回复不完整：收到 %1 字节，共 16 字节；服务可能已收到该 URL</translation>
     </message>
     <message>
-        <source>Initializaton of windows sockets failed</source>
-        <extracomment>The socket layer could not start. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
-        <translation>Windows 套接字初始化失败</translation>
-    </message>
-    <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
         <translation>主机地址“%1”无效：请写成四个不带前导零的十进制数</translation>
@@ -135,6 +130,11 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     <message>
         <source>Socket send aborted</source>
         <translation>套接字发送已中止</translation>
+    </message>
+    <message>
+        <source>Initializaton of windows sockets failed (%1:%2)</source>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <translation>Windows 套接字初始化失败 (%1:%2)</translation>
     </message>
 </context>
 <context>

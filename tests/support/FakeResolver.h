@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostForms.h"
 #include "Resolver.h"
 
 #include <QObject>
@@ -7,17 +8,22 @@
 #include <QTimer>
 
 // A resolver that answers as a test tells it, after DelayMs on the event loop,
-// or never.
+// or never. The addresses it answers with are written out ("127.0.0.1", "::1").
 class TFakeResolver : public TResolver
 {
 public:
     enum TMode { Fail, Succeed, Hang };
 
-    explicit TFakeResolver(TMode Mode, QList<QHostAddress> Addresses = {}, int DelayMs = 0)
+    explicit TFakeResolver(TMode Mode, const QStringList &Addresses = {}, int DelayMs = 0)
         : m_mode(Mode)
-        , m_addresses(std::move(Addresses))
         , m_delayMs(DelayMs)
     {
+        for (const QString &Address : Addresses) {
+            const THostAddress Literal = HostForms::Literal(Address);
+            if (Literal.IsNull())
+                qFatal("TFakeResolver: \"%s\" is not an address", qPrintable(Address));
+            m_addresses.append(Literal);
+        }
     }
 
     int Start(const QString &Name, TDone Done) override
@@ -32,7 +38,7 @@ public:
             Timer->deleteLater();
             if (m_stopped.contains(Id))
                 return;
-            Done(m_mode == Succeed ? m_addresses : QList<QHostAddress>());
+            Done(m_mode == Succeed ? m_addresses : QList<THostAddress>());
         });
         Timer->start(m_delayMs);
         return Id;
@@ -49,7 +55,7 @@ public:
 
 private:
     TMode m_mode;
-    QList<QHostAddress> m_addresses;
+    QList<THostAddress> m_addresses;
     int m_delayMs;
     int m_lastId = 0;
     QList<int> m_stopped;
