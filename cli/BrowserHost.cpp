@@ -113,7 +113,7 @@ QByteArray Answer(QByteArrayView Payload)
         Client.SetPort(Service.Port);
         Client.SetTimeOut(TimeOut);
         Client.SetFromName(Service.Password);
-        return NativeMessage::EncodeReply(Plain(Client.Post(Request.Url)));
+        return NativeMessage::EncodeReply(QString::fromUtf8(SendCommand::Escape(Client.PostForBytes(Request.Url))));
     } catch (const Exception &Error) {
         Failure = Error.Message();
     } catch (const std::exception &Error) {

@@ -26,9 +26,9 @@ QString FailureText(const QString &Message)
     return Message;
 }
 
-QByteArray ReplyLine(const QString &Reply)
+QByteArray ReplyLine(QByteArrayView Reply)
 {
-    return Escape(Reply.toUtf8()) + '\n';
+    return Escape(Reply) + '\n';
 }
 
 QByteArray FailureLine(QByteArrayView Url, bool Cut, const QString &Message)

@@ -20,7 +20,7 @@ QString Printable(QByteArrayView Bytes);
 QString FailureText(const QString &Message);
 
 // Standard output's line for a URL that was answered.
-QByteArray ReplyLine(const QString &Reply);
+QByteArray ReplyLine(QByteArrayView Reply);
 
 // Standard error's line for a URL that failed; Cut marks a URL of which only
 // the start was read, shown with "..." after it.

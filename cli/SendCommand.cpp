@@ -44,7 +44,7 @@ public:
             m_outputError = StandardOutputGone();
         if (m_outputError != 0)
             return false;
-        QString Reply;
+        QByteArray Reply;
         QString Failure;
         bool Failed = true;
         try {
@@ -53,7 +53,7 @@ public:
             const std::optional<QString> Text = DecodeExactly(Url);
             if (!Text)
                 throw Exception(QCoreApplication::translate("varnello-send", "Not UTF-8 text, so it cannot be sent as it is"));
-            Reply = m_client.Post(*Text);
+            Reply = m_client.PostForBytes(*Text);
             Failed = false;
         } catch (const Exception &Error) {
             Failure = Error.Message();

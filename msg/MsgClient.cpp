@@ -65,7 +65,7 @@ void TMsgClient::WriteFrame(const TFrame &Frame)
     Write(Frame.Bytes);
 }
 
-QString TMsgClient::Post(const QString &Message)
+QByteArray TMsgClient::PostForBytes(const QString &Message)
 {
     const TFrame NameFrame = BuildFrame(m_fromName, m_nameFrameBuffer);
     const TFrame MessageFrame = BuildFrame(Message, m_frameBuffer);
@@ -98,6 +98,12 @@ QString TMsgClient::Post(const QString &Message)
         throw;
     }
     Disconnect();
+    return Reply;
+}
+
+QString TMsgClient::Post(const QString &Message)
+{
+    const QByteArray Reply = PostForBytes(Message);
     // Taken as it came: a reply that begins with U+FEFF keeps it.
     QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return Decoder.decode(Reply);

@@ -35,6 +35,9 @@ public:
     // Raises ESockError (also when the service closes before the whole reply),
     // EAbortError or ERangeError.
     QString Post(const QString &Message);
+    // Post, with the reply's 16 bytes as they came: for a caller that shows
+    // them byte by byte, since bytes that are not UTF-8 do not survive the text.
+    QByteArray PostForBytes(const QString &Message);
 
     // While connected, ends the waiting operation and closes the connection.
     void Abort() override;

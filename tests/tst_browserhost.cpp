@@ -422,6 +422,13 @@ void TestBrowserHost::repliesArePlainText()
     StoreService(Service.Port());
     const TRun Result = Run(Request("http://example.org/"));
     QCOMPARE(Answers(Result.Out), QStringList{Reply("A\\tB\\\\\\x1b\\xc2\\x9b\\xe2\\x80\\xae\\xe2\\x80\\xa8XYZ")});
+
+    // Bytes that are not UTF-8 show as themselves, not as U+FFFD.
+    const QByteArray NotUtf8("A\x9b" "B\xff\xfe" "C\xc0\xaf" "D\xed\xa0\x80" "EFGH", 16);
+    TFakeService Raw(ReplyScript(NotUtf8));
+    StoreService(Raw.Port());
+    const TRun RawResult = Run(Request("http://example.org/"));
+    QCOMPARE(Answers(RawResult.Out), QStringList{Reply("A\\x9bB\\xff\\xfeC\\xc0\\xafD\\xed\\xa0\\x80EFGH")});
 }
 
 void TestBrowserHost::arguments_data()

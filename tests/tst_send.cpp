@@ -141,6 +141,7 @@ private Q_SLOTS:
     void helpAndVersion();
     void escapesBytesThatAreNotUtf8_data();
     void escapesBytesThatAreNotUtf8();
+    void replyBytesThatAreNotUtf8AreShownAsThemselves();
     void passwordFileThatIsStandardInput_data();
     void passwordFileThatIsStandardInput();
     void passwordFromAFifo_data();
@@ -692,6 +693,18 @@ void TestSend::escapesBytesThatAreNotUtf8()
     QCOMPARE(Result.Err, Echo + ": Not UTF-8 text, so it cannot be sent as it is\n");
     QCOMPARE(Result.Out, QByteArray("\n"));
     QCOMPARE(Result.ExitCode, 1);
+}
+
+void TestSend::replyBytesThatAreNotUtf8AreShownAsThemselves()
+{
+    // Decoded first, every such byte would come out as the same U+FFFD and the
+    // reply could not be read back.
+    const QByteArray Reply("A\x9b" "B\xff\xfe" "C\xc0\xaf" "D\xed\xa0\x80" "EFGH", 16);
+    TFakeService Service(ReplyScript(Reply));
+    const TRun Result = Run({"--port", QString::number(Service.Port()), "http://x/"});
+    QCOMPARE(Result.Err, QByteArray());
+    QCOMPARE(Result.Out, QByteArray("A\\x9bB\\xff\\xfeC\\xc0\\xafD\\xed\\xa0\\x80EFGH\n"));
+    QCOMPARE(Result.ExitCode, 0);
 }
 
 void TestSend::passwordFileThatIsStandardInput_data()

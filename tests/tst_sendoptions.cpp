@@ -376,9 +376,13 @@ void TestSendOptions::outputLines_data()
     QTest::addColumn<QByteArray>("Line");
     QTest::addColumn<QByteArray>("Expected");
 
-    QTest::newRow("reply") << ReplyLine(QStringLiteral("OK-0123456789abc")) << QByteArray("OK-0123456789abc\n");
-    QTest::newRow("reply escaped") << ReplyLine(QStringLiteral("A\tB\\\x1b[0m\u00e9\u202e"))
+    QTest::newRow("reply") << ReplyLine("OK-0123456789abc") << QByteArray("OK-0123456789abc\n");
+    QTest::newRow("reply escaped") << ReplyLine(QStringLiteral("A\tB\\\x1b[0m\u00e9\u202e").toUtf8())
                                    << QByteArray("A\\tB\\\\\\x1b[0m\xc3\xa9\\xe2\\x80\\xae\n");
+    // The reply's own bytes, not a text decoded from them: a byte that is not
+    // UTF-8 must show as itself, not as U+FFFD.
+    QTest::newRow("reply bytes that are not UTF-8") << ReplyLine("A\x9b" "B\xff\xfe" "C\xc0\xaf" "D\xed\xa0\x80" "EFGH")
+                                                    << QByteArray("A\\x9bB\\xff\\xfeC\\xc0\\xafD\\xed\\xa0\\x80EFGH\n");
     QTest::newRow("failure, its final . dropped")
         << FailureLine("http://a/", false, QStringLiteral("Connection Failed.")) << QByteArray("http://a/: Connection Failed\n");
     QTest::newRow("failure without a message") << FailureLine("http://a/", false, QString())
