@@ -12,8 +12,8 @@ namespace {
 // How Qt 6.4 takes one of its options: what follows it, and when it is Qt's.
 enum class TTakes {
     Nothing,
-    Next,          // the next argument, whatever it is; nothing when it is the last
-    NextIfAny,     // the next argument; when it is the last the option is not Qt's
+    Next,      // the next argument, whatever it is; nothing when it is the last
+    NextIfAny, // the next argument; when it is the last the option is not Qt's
 };
 enum class TWhen {
     Always,
@@ -32,8 +32,8 @@ struct TQtOption
 // words it before its catalogue can be installed, so in English.
 QString QtParserText(const QString &English)
 {
-    static const char *const Patterns[] = {"Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.",
-                                           "Unexpected value after '%1'."};
+    static const char *const Patterns[] = {
+        "Unknown option '%1'.", "Unknown options: %1.", "Missing value after '%1'.", "Unexpected value after '%1'."};
     for (const char *Pattern : Patterns) {
         const QString Source = QString::fromLatin1(Pattern);
         const qsizetype At = Source.indexOf(QLatin1String("%1"));
@@ -99,7 +99,7 @@ bool IsX11(const QString &Platform)
 // first). Platform is the platform named so far, updated as "-platform" passes.
 template <size_t Count>
 void TakeOptions(QStringList &Arguments, const TQtOption (&Options)[Count], QString &Platform, bool X11Plugin,
-                 const std::function<void(const char *, const QString &)> &Taken)
+    const std::function<void(const char *, const QString &)> &Taken)
 {
     QStringList Left{Arguments.value(0)};
     for (qsizetype Index = 1; Index < Arguments.size(); ++Index) {
@@ -158,7 +158,8 @@ TQtArguments SplitQtArguments(const QStringList &Arguments, const TPlatformEnvir
     const QString &FromEnvironment = Environment.QtPlatform;
     QString Platform = FromEnvironment;
     if (Platform.isEmpty())
-        Platform = Environment.SessionType == QLatin1String("wayland") ? QStringLiteral("wayland") : QStringLiteral("xcb");
+        Platform = Environment.SessionType == QLatin1String("wayland") ? QStringLiteral("wayland")
+                                                                       : QStringLiteral("xcb");
     bool PlatformOption = false;
     QString Unused;
     const auto Ignore = [](const char *, const QString &) {};
@@ -199,7 +200,7 @@ TCommandLine ParseCommandLine(const QStringList &Arguments, const TPlatformEnvir
 
     QCommandLineParser Parser;
     Parser.addOptions({{{QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")}, QString()},
-                       {{QStringLiteral("v"), QStringLiteral("version")}, QString()}});
+        {{QStringLiteral("v"), QStringLiteral("version")}, QString()}});
     Parser.addPositionalArgument(QStringLiteral("URL"), QString());
     const bool Parsed = Parser.parse(Split.Left);
     // Asked for, help and the version are given whatever else is wrong.
@@ -213,8 +214,9 @@ TCommandLine ParseCommandLine(const QStringList &Arguments, const TPlatformEnvir
     }
     if (!Parsed || Parser.positionalArguments().size() > 1) {
         Line.Action = TCommandLine::TAction::Usage;
-        Line.Problem = Parsed ? L10n::Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Only one URL is taken."))
-                              : QtParserText(Parser.errorText());
+        Line.Problem = Parsed
+            ? L10n::Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Only one URL is taken."))
+            : QtParserText(Parser.errorText());
         return Line;
     }
     Line.Url = Parser.positionalArguments().value(0);
@@ -227,23 +229,33 @@ QString PlatformProblem(const TCommandLine &Line, const QString &XDisplay, const
     // Worded before the application object exists: the catalogues are asked directly.
     const QString Program = QStringLiteral("remote-varnello-client: ");
     //: %1 is the display's name, such as :0 or wayland-0.
-    const QString Unreachable = Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the display %1 cannot be reached."));
+    const QString Unreachable = Program
+        + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the display %1 cannot be reached."));
     if (!Line.PlatformNamed) {
         if (X11Display.isEmpty() && WaylandDisplay.isEmpty())
-            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set."));
+            return Program
+                + L10n::Translate("Startup",
+                    QT_TRANSLATE_NOOP(
+                        "Startup", "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set."));
         return Unreachable.arg(X11Display.isEmpty() ? WaylandDisplay : X11Display);
     }
     const QString First = Line.Platform.section(u';', 0, 0);
     if (IsX11(First)) {
         if (X11Display.isEmpty())
-            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: DISPLAY is not set."));
+            return Program
+                + L10n::Translate(
+                    "Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: DISPLAY is not set."));
         return Unreachable.arg(X11Display);
     }
     if (First.startsWith(QLatin1String("wayland"))) {
         if (WaylandDisplay.isEmpty())
-            return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "no display to open the window on: WAYLAND_DISPLAY is not set."));
+            return Program
+                + L10n::Translate("Startup",
+                    QT_TRANSLATE_NOOP("Startup", "no display to open the window on: WAYLAND_DISPLAY is not set."));
         return Unreachable.arg(WaylandDisplay);
     }
     //: %1 is the name of a Qt platform plugin, such as xcb or wayland.
-    return Program + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the platform \"%1\" cannot be started.")).arg(Line.Platform);
+    return Program
+        + L10n::Translate("Startup", QT_TRANSLATE_NOOP("Startup", "the platform \"%1\" cannot be started."))
+              .arg(Line.Platform);
 }

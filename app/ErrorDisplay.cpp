@@ -45,8 +45,8 @@ void ShowStartupError(const QString &ClassName, const QString &Message)
     const auto Restore = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(DisplayName); });
     //: The caption of the box for a failure that stops the program before its window opens.
     ShowBox(QMessageBox::Critical, QCoreApplication::translate("ErrorDisplay", "Application Error"),
-            //: %1 is the error's class, such as ESockError, left as it is; %2 its message.
-            QCoreApplication::translate("ErrorDisplay", "%1: %2").arg(ClassName, ErrorDisplayText(Message)));
+        //: %1 is the error's class, such as ESockError, left as it is; %2 its message.
+        QCoreApplication::translate("ErrorDisplay", "%1: %2").arg(ClassName, ErrorDisplayText(Message)));
 }
 
 void ShowCurrentError()

@@ -12,9 +12,9 @@ const QByteArray MagicVersion1 = QByteArrayLiteral("remote-varnello-client hando
 
 // The header that a launch writes is always short: the first line, a token,
 // the longest URL's length and two line ends.
-static_assert(sizeof "remote-varnello-client handover 2\n" - 1 + THandoverMessage::MaxTokenSize + 1
-                  + sizeof "262144" - 1 + 1
-              < THandoverMessage::MaxHeaderSize);
+static_assert(
+    sizeof "remote-varnello-client handover 2\n" - 1 + THandoverMessage::MaxTokenSize + 1 + sizeof "262144" - 1 + 1
+    < THandoverMessage::MaxHeaderSize);
 static_assert(THandoverMessage::MaxUrlSize == 262144);
 
 // The same on both sides: what a launch would not send, the window does not

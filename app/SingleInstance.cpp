@@ -51,7 +51,8 @@ QString RuntimeFolder()
 
 TOffer Offer(const QString &Path, const QString &Url, const QByteArray &ActivationToken, QString &Error)
 {
-    const QByteArray Handover = THandoverMessage{THandoverMessage::TVersion::AwaitsTaken, ActivationToken, Url}.Encode();
+    const QByteArray Handover =
+        THandoverMessage{THandoverMessage::TVersion::AwaitsTaken, ActivationToken, Url}.Encode();
     QLocalSocket Socket;
     QEventLoop Loop;
     QTimer Timer;
@@ -94,7 +95,9 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
     if (Confirmed && Socket.bytesToWrite() == 0)
         return TOffer::Acknowledged;
     //: %1 is the path of the socket the window listens on.
-    Error = QCoreApplication::translate("SingleInstance", "The window already open did not answer within a second (%1).").arg(Path);
+    Error = QCoreApplication::translate(
+        "SingleInstance", "The window already open did not answer within a second (%1).")
+                .arg(Path);
     return TOffer::NoAnswer;
 }
 
@@ -113,11 +116,12 @@ QString TSingleInstance::SocketPath()
     if (Folder.isEmpty())
         return QString();
     const QString Display = DisplayName(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"),
-                                        qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        qEnvironmentVariable("XDG_RUNTIME_DIR"));
     return Folder + QStringLiteral("/remote-varnello-client.") + Display + QStringLiteral(".socket");
 }
 
-bool TSingleInstance::HandOver(const QString &Path, const QString &Url, const QByteArray &ActivationToken, QString &Error)
+bool TSingleInstance::HandOver(
+    const QString &Path, const QString &Url, const QByteArray &ActivationToken, QString &Error)
 {
     return Offer(Path, Url, ActivationToken, Error) == TOffer::Acknowledged;
 }
@@ -126,13 +130,15 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
 {
     const QString Path = SocketPath();
     if (Path.isEmpty()) {
-        Error = QCoreApplication::translate("SingleInstance", "no runtime folder of this user's own was found (XDG_RUNTIME_DIR).");
+        Error = QCoreApplication::translate(
+            "SingleInstance", "no runtime folder of this user's own was found (XDG_RUNTIME_DIR).");
         return TRole::Standalone;
     }
     // Too long a path would be cut short, or refused, by the socket calls.
     if (!FitsSocketAddress(Path)) {
         //: %1 is a path, %2 a number of bytes.
-        Error = QCoreApplication::translate("SingleInstance", "the socket path %1 is longer than the %2 bytes a socket address holds.")
+        Error = QCoreApplication::translate(
+            "SingleInstance", "the socket path %1 is longer than the %2 bytes a socket address holds.")
                     .arg(Path)
                     .arg(sizeof(sockaddr_un::sun_path) - 1);
         return TRole::Standalone;
@@ -164,7 +170,8 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
     connect(Server.get(), &QLocalServer::newConnection, this, &TSingleInstance::Accept);
     if (!Server->listen(Path)) {
         //: %1 is the path of a socket, %2 the system's reason.
-        Error = QCoreApplication::translate("SingleInstance", "cannot listen on %1: %2").arg(Path, Server->errorString());
+        Error =
+            QCoreApplication::translate("SingleInstance", "cannot listen on %1: %2").arg(Path, Server->errorString());
         return TRole::Standalone;
     }
     m_server = std::move(Server);
@@ -199,7 +206,8 @@ void TSingleInstance::Accept()
             Socket->deleteLater();
         });
         Timer->start(AnswerTimeOutMs);
-        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket, Timer, Handover] { ReadFrom(*Socket, *Timer, *Handover); });
+        connect(Socket, &QLocalSocket::readyRead, this,
+            [this, Socket, Timer, Handover] { ReadFrom(*Socket, *Timer, *Handover); });
         ReadFrom(*Socket, *Timer, *Handover);
     }
 }

@@ -27,17 +27,17 @@ QByteArray Usage()
     //: within 80 columns; the program's name, the options (-?, -h, --help, -v,
     //: --version, -platform, -style) and URL are typed as they are.
     return L10n::Translate("CommandLine",
-                           QT_TRANSLATE_NOOP("CommandLine",
-                                             "Usage: remote-varnello-client [options] [URL]\n"
-                                             "Opens the window that hands URLs to a remote download service.\n"
-                                             "With a URL, the window opens with it in its field, ready to send;\n"
-                                             "a window already open for this display takes it instead.\n"
-                                             "\n"
-                                             "Options:\n"
-                                             "  -?, -h, --help  Show this help and exit.\n"
-                                             "  -v, --version   Show the version and exit.\n"
-                                             "\n"
-                                             "Qt's own options (-platform, -style, ...) work as in every Qt program.\n"))
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Usage: remote-varnello-client [options] [URL]\n"
+            "Opens the window that hands URLs to a remote download service.\n"
+            "With a URL, the window opens with it in its field, ready to send;\n"
+            "a window already open for this display takes it instead.\n"
+            "\n"
+            "Options:\n"
+            "  -?, -h, --help  Show this help and exit.\n"
+            "  -v, --version   Show the version and exit.\n"
+            "\n"
+            "Qt's own options (-platform, -style, ...) work as in every Qt program.\n"))
         .toLocal8Bit();
 }
 
@@ -102,7 +102,7 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext &Context, const QStrin
     }
     const std::lock_guard<std::mutex> Guard(Watch.Lock);
     Watch.Held.append({Type, QByteArray(Context.file), Context.line, QByteArray(Context.function),
-                       QByteArray(Context.category), Text});
+        QByteArray(Context.category), Text});
 }
 
 // Where the platform looks for a later launch's token when the window it
@@ -162,8 +162,8 @@ std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TC
     }
     for (const THeldMessage &Message : std::as_const(Held)) {
         const QMessageLogContext Context(Message.File.isNull() ? nullptr : Message.File.constData(), Message.Line,
-                                         Message.Function.isNull() ? nullptr : Message.Function.constData(),
-                                         Message.Category.isNull() ? nullptr : Message.Category.constData());
+            Message.Function.isNull() ? nullptr : Message.Function.constData(),
+            Message.Category.isNull() ? nullptr : Message.Category.constData());
         if (Previous)
             Previous(Message.Type, Context, Message.Text);
     }
@@ -192,7 +192,7 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
     case TSingleInstance::TRole::Standalone:
         //: %1 says why the window cannot offer the channel a later launch would use.
         PrintError(QStringLiteral("remote-varnello-client: ")
-                   + QCoreApplication::translate("Startup", "later launches open windows of their own: %1").arg(Error));
+            + QCoreApplication::translate("Startup", "later launches open windows of their own: %1").arg(Error));
         break;
     case TSingleInstance::TRole::Primary:
         break;
@@ -203,10 +203,10 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
             StartupNotification::ApplyToWindow(Form.windowHandle(), HandedToken);
         });
         QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
-                         [&Form](const QString &Handed, const QByteArray &HandedToken) {
-                             PassActivationToken(HandedToken);
-                             RunHandler([&] { Form.TakeHandover(Handed); });
-                         });
+            [&Form](const QString &Handed, const QByteArray &HandedToken) {
+                PassActivationToken(HandedToken);
+                RunHandler([&] { Form.TakeHandover(Handed); });
+            });
         if (!Url.isEmpty())
             RunHandler([&] { Form.TakeUrl(Url); });
         // What later launches handed over meanwhile comes after this launch's URL.

@@ -39,8 +39,8 @@ xcb_connection_t *Connection()
 
 xcb_atom_t Atom(xcb_connection_t *X, const char *Name)
 {
-    const TReply<xcb_intern_atom_reply_t> Answer =
-        Reply(xcb_intern_atom_reply(X, xcb_intern_atom(X, 0, uint16_t(std::strlen(Name)), Name), nullptr));
+    const TReply<xcb_intern_atom_reply_t> Answer = Reply(
+        xcb_intern_atom_reply(X, xcb_intern_atom(X, 0, uint16_t(std::strlen(Name)), Name), nullptr));
     return Answer ? Answer->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -153,8 +153,8 @@ bool EndStartup(const QByteArray &Id, const QString &XDisplay)
     // The pieces of one message are told apart from others' by a window of
     // their own, which is needed for nothing else.
     const xcb_window_t Sender = xcb_generate_id(X);
-    xcb_create_window(X, 0, Sender, Root, -100, -100, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
-                      nullptr);
+    xcb_create_window(
+        X, 0, Sender, Root, -100, -100, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     const QList<QByteArray> Pieces = MessagePieces(Message);
     for (qsizetype Index = 0; Index < Pieces.size(); ++Index) {
         xcb_client_message_event_t Event{};
@@ -198,7 +198,7 @@ void ApplyToWindow(QWindow *Window, const QByteArray &Id)
         Event.data.data32[1] = *Time;
         Event.data.data32[2] = Focused && Focused->handle() ? uint32_t(Focused->winId()) : uint32_t(XCB_WINDOW_NONE);
         xcb_send_event(X, 0, Geometry->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&Event));
+            reinterpret_cast<const char *>(&Event));
     }
     RoundTrip(X);
 }

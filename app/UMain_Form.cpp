@@ -255,8 +255,8 @@ void TMain_Form::ArrangeControls()
 
     const qreal Scale = logicalDpiX() / 96.0;
     const QSize Hint = sizeHint();
-    resize(qMax(Hint.width(), qRound(DesignClientWidth * Scale)),
-           qMax(Hint.height(), qRound(DesignClientHeight * Scale)));
+    resize(
+        qMax(Hint.width(), qRound(DesignClientWidth * Scale)), qMax(Hint.height(), qRound(DesignClientHeight * Scale)));
     move(272, 93);
 }
 
@@ -291,13 +291,13 @@ void TMain_Form::FormCreate(QObject *)
         // that is not ours to change; the user is told once, here.
         const QSignalBlocker Quiet(SavePass_CBox);
         SavePass_CBox->setChecked(false);
-        m_baseline = {{Settings::HostKey, Host_Edit->text()},
-                      {Settings::PortKey, Port_Edit->text()},
-                      {Settings::PasswordKey, Pass_Edit->text()}};
+        m_baseline = {{Settings::HostKey, Host_Edit->text()}, {Settings::PortKey, Port_Edit->text()},
+            {Settings::PasswordKey, Pass_Edit->text()}};
         throw Exception(Unusable);
     }
     const QString Host = Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost);
-    const QString Port = Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort));
+    const QString Port = Profile.ReadString(
+        Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort));
     Host_Edit->setText(Host);
     Port_Edit->setText(Port);
     m_baseline.insert(Settings::HostKey, Host);
@@ -350,7 +350,8 @@ void TMain_Form::SavePass_CBoxClick(QObject *)
     // change, whatever this window last read, so there is no baseline here;
     // the file is left alone only when it holds this choice already.
     TProfileFile(Settings::FileName())
-        .WriteString(Settings::Section, Settings::SavePassKey, SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        .WriteString(Settings::Section, Settings::SavePassKey,
+            SavePass_CBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TMain_Form::FieldExited(QWidget *Field)

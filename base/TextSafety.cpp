@@ -65,8 +65,8 @@ TCharacter CharacterAt(QByteArrayView Bytes, qsizetype At)
     if (Size == 0 || Bytes.size() - At < Size)
         return {};
     // A byte-order mark is a character here like any other, not a marker to drop.
-    QStringDecoder Decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder Decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString Text = Decoder.decode(Bytes.sliced(At, Size));
     if (Decoder.hasError() || Text.isEmpty())
         return {};

@@ -83,20 +83,21 @@ int main(int argc, char *argv[])
             continue;
         const bool Reply = Key == "wait.reply";
         const double Cpu = Value(Figures, Key + ".cpu_ms_per_s");
-        Line(Reply ? "reply 1 s late: CPU ms per s waited" : "connect time-out: CPU ms per s waited", Cpu, "< 5", Cpu < 5);
+        Line(Reply ? "reply 1 s late: CPU ms per s waited" : "connect time-out: CPU ms per s waited", Cpu, "< 5",
+            Cpu < 5);
         const double Ticks = Value(Figures, Key + ".ticks_per_s") / IdleTicks;
         Line(Reply ? "reply 1 s late: 10 ms ticks / idle baseline" : "connect time-out: 10 ms ticks / idle baseline",
-             Ticks, ">= 0.95", Ticks >= 0.95);
+            Ticks, ">= 0.95", Ticks >= 0.95);
     }
     if (Figures.count("many.last_over_first")) {
         std::printf("%-44s %10.3f   (raw, with the kernel's own slowdown)\n", "10,000 Posts: last 1000 / first 1000",
-                    Value(Figures, "many.last_over_first"));
+            Value(Figures, "many.last_over_first"));
         const double Drift = Value(Figures, "many.drift");
         Line("10,000 Posts: last / first, against plain", Drift, "<= 1.1", Drift <= 1.1);
         Line("10,000 Posts: descriptor growth", Value(Figures, "many.fd_growth"), "0",
-             Value(Figures, "many.fd_growth") == 0);
+            Value(Figures, "many.fd_growth") == 0);
         Line("10,000 Posts: resident memory growth, KiB", Value(Figures, "many.rss_growth_kib"), "~0",
-             Value(Figures, "many.rss_growth_kib") < 512);
+            Value(Figures, "many.rss_growth_kib") < 512);
     }
     RatioLine(Figures, "open.ratio", "open window: main window / plain window", 1.5);
     RatioLine(Figures, "open_storing.ratio", "open window, Save Password off / plain", 1.5);

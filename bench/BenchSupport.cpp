@@ -78,8 +78,8 @@ double Median(std::vector<double> Values)
     return Values[Values.size() / 2];
 }
 
-TPairedResult Paired(const std::function<void()> &Baseline, const std::function<void()> &Subject, int Rounds,
-                     int CallsPerRound)
+TPairedResult Paired(
+    const std::function<void()> &Baseline, const std::function<void()> &Subject, int Rounds, int CallsPerRound)
 {
     auto Time = [CallsPerRound](const std::function<void()> &Call) {
         QElapsedTimer Clock;

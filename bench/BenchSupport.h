@@ -33,8 +33,8 @@ struct TPairedResult
     double SubjectUs = 0;
     double Ratio = 0;
 };
-TPairedResult Paired(const std::function<void()> &Baseline, const std::function<void()> &Subject, int Rounds,
-                     int CallsPerRound);
+TPairedResult Paired(
+    const std::function<void()> &Baseline, const std::function<void()> &Subject, int Rounds, int CallsPerRound);
 
 // The same exchange as TMsgClient::Post, by a plain blocking socket client.
 QByteArray PlainExchange(quint16 Port, const QByteArray &Name, const QByteArray &Message);

@@ -31,7 +31,8 @@ TFakeService &Service(const QByteArray &Message, int ReplyDelayMs = 0)
     static std::map<std::pair<qsizetype, int>, std::unique_ptr<TFakeService>> Services;
     auto &Slot = Services[{Message.size(), ReplyDelayMs}];
     if (!Slot) {
-        Slot = std::make_unique<TFakeService>(ReplyScript(Reply, ReplyDelayMs, int(Wire::Request(Name, Message).size())));
+        Slot = std::make_unique<TFakeService>(
+            ReplyScript(Reply, ReplyDelayMs, int(Wire::Request(Name, Message).size())));
         Slot->Forget();
     }
     return *Slot;
@@ -127,8 +128,14 @@ void ComparePost(benchmark::State &State, const QByteArray &Message, const std::
     }
 }
 
-void BM_Exchange(benchmark::State &State) { ComparePost(State, SmallUrl, "exchange.ratio", 200); }
-void BM_LargestExchange(benchmark::State &State) { ComparePost(State, LargestUrl, "largest.ratio", 100); }
+void BM_Exchange(benchmark::State &State)
+{
+    ComparePost(State, SmallUrl, "exchange.ratio", 200);
+}
+void BM_LargestExchange(benchmark::State &State)
+{
+    ComparePost(State, LargestUrl, "largest.ratio", 100);
+}
 
 BENCHMARK(BM_Exchange)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestExchange)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -238,6 +245,5 @@ void BM_Wait_ConnectTimeOut(benchmark::State &State)
 BENCHMARK(BM_Wait_IdleLoop)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wait_LateReply)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wait_ConnectTimeOut)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-
 
 } // namespace

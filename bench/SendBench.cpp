@@ -102,8 +102,8 @@ Bench::TPairedResult CompareWithC(const TChild &Subject, bool &Right)
 {
     const std::string Port = std::to_string(Service().Port());
     const TChild Plain({VARNELLO_PLAIN_SEND, Port, Password.toStdString(), Url.toStdString()});
-    return Bench::Paired([&] { Right = Plain.Run() == 0 && Right; }, [&] { Right = Subject.Run() == 0 && Right; },
-                         21, 10);
+    return Bench::Paired(
+        [&] { Right = Plain.Run() == 0 && Right; }, [&] { Right = Subject.Run() == 0 && Right; }, 21, 10);
 }
 
 void BM_SendOneUrlProcess(benchmark::State &State)
@@ -176,8 +176,8 @@ void BM_SendThousandFromInput(benchmark::State &State)
         State.SkipWithError("the service process did not start");
         return;
     }
-    const TChild Send({VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", std::to_string(Port), "-"},
-                      InputPath.toStdString());
+    const TChild Send(
+        {VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", std::to_string(Port), "-"}, InputPath.toStdString());
     TMsgClient Client;
     Client.SetHost(QStringLiteral("127.0.0.1"));
     Client.SetPort(Port);
@@ -216,7 +216,6 @@ int RunServiceProcess()
     std::printf("%u\n", unsigned(Answering.Port()));
     std::fflush(stdout);
     char Byte = 0;
-    while (::read(STDIN_FILENO, &Byte, 1) > 0) {
-    }
+    while (::read(STDIN_FILENO, &Byte, 1) > 0) {}
     return 0;
 }

@@ -106,8 +106,8 @@ void CompareOpen(benchmark::State &State, const QByteArray &Settings, const std:
 {
     StoreSettings(Settings);
     for (auto _ : State) {
-        const Bench::TPairedResult Result =
-            Bench::Paired([&] { OpenPlainWindow(State); }, [&] { OpenMainForm(State); }, 31, 40);
+        const Bench::TPairedResult Result = Bench::Paired(
+            [&] { OpenPlainWindow(State); }, [&] { OpenMainForm(State); }, 31, 40);
         State.counters["plain_us"] = Result.BaselineUs;
         State.counters["form_us"] = Result.SubjectUs;
         State.counters["ratio"] = Result.Ratio;

@@ -22,13 +22,12 @@ namespace {
 // The window's limit for the lookup, the connect and the reply.
 constexpr int TimeOut = 3000;
 
-const char UsageText[] =
-    "Usage: varnello-browser-host\n"
-    "\n"
-    "The native messaging host of Remote Varnello Client's browser extension.\n"
-    "A web browser starts it and sends it links on standard input; it hands\n"
-    "each to the download service with the host, port and password the window\n"
-    "keeps. It takes no URL from its command line: use varnello-send for that.\n";
+const char UsageText[] = "Usage: varnello-browser-host\n"
+                         "\n"
+                         "The native messaging host of Remote Varnello Client's browser extension.\n"
+                         "A web browser starts it and sends it links on standard input; it hands\n"
+                         "each to the download service with the host, port and password the window\n"
+                         "keeps. It takes no URL from its command line: use varnello-send for that.\n";
 
 QString NotSetUpText()
 {
@@ -185,7 +184,8 @@ int Run(const QList<QByteArray> &Arguments, int InFd, int OutFd)
     }
     if (!IsBrowserArguments(Arguments)) {
         // Only the usage: an argument may be a password typed where none is taken.
-        WriteText(stderr, QByteArray("varnello-browser-host: takes no URL or option; a web browser starts it\n") + UsageText);
+        WriteText(
+            stderr, QByteArray("varnello-browser-host: takes no URL or option; a web browser starts it\n") + UsageText);
         return 2;
     }
 

@@ -44,8 +44,8 @@ std::optional<TLine> UrlOfLine(TLine Line)
         return Line;
     if (Line.Text.endsWith('\r'))
         Line.Text.chop(1);
-    const bool OnlyBlanks = std::all_of(Line.Text.cbegin(), Line.Text.cend(),
-                                        [](char Byte) { return Byte == ' ' || Byte == '\t'; });
+    const bool OnlyBlanks = std::all_of(
+        Line.Text.cbegin(), Line.Text.cend(), [](char Byte) { return Byte == ' ' || Byte == '\t'; });
     if (OnlyBlanks)
         return std::nullopt;
     return Line;

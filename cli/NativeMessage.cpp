@@ -40,8 +40,7 @@ bool IsSchemeCharacter(QChar Character)
 bool HoldsBlankOrControl(const QString &Text)
 {
     for (const char32_t Code : Text.toUcs4()) {
-        if (Code <= 0x20 || TextSafety::IsHiddenControl(Code) || TextSafety::IsLineBreak(Code)
-            || QChar::isSpace(Code))
+        if (Code <= 0x20 || TextSafety::IsHiddenControl(Code) || TextSafety::IsLineBreak(Code) || QChar::isSpace(Code))
             return true;
     }
     return false;

@@ -30,8 +30,8 @@ struct TFrame
     enum TState { Incomplete, Complete, TooLong };
     TState State = Incomplete;
     std::uint32_t Length = 0; // known once the header is whole
-    QByteArrayView Payload; // Complete: the message's bytes, inside the buffer given
-    qsizetype Consumed = 0; // Complete: header and payload
+    QByteArrayView Payload;   // Complete: the message's bytes, inside the buffer given
+    qsizetype Consumed = 0;   // Complete: header and payload
 };
 TFrame ReadFrame(QByteArrayView Buffer);
 

@@ -25,10 +25,12 @@ QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline)
         const int Ready = ::poll(&Input, 1, Deadline.isForever() ? -1 : int(Deadline.remainingTime()));
         if (Ready == 0)
             //: %1 is the password file's path or "standard input".
-            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: timed out").arg(Where));
+            throw EUsageError(
+                QCoreApplication::translate("varnello-send", "cannot read the password from %1: timed out").arg(Where));
         if (Ready < 0 && errno != EINTR)
             //: %1 is the password file's path or "standard input", %2 the system's reason.
-            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2")
+                                  .arg(Where, ErrorText(errno)));
         if (Ready < 0)
             continue;
         const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
@@ -38,7 +40,8 @@ QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline)
             if (errno == EINTR || errno == EAGAIN)
                 continue;
             //: %1 is the password file's path or "standard input", %2 the system's reason.
-            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+            throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2")
+                                  .arg(Where, ErrorText(errno)));
         }
         Bytes.append(Buffer, Got);
         // Enough to tell that it is too long, even with a line end to remove.
@@ -68,12 +71,13 @@ QString ReadPasswordFile(const QByteArray &Path, bool InputHoldsUrls, int TimeOu
     const int Fd = ::open(Path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Fd < 0)
         //: %1 is the password file's path or "standard input", %2 the system's reason.
-        throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2").arg(Where, ErrorText(errno)));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2")
+                              .arg(Where, ErrorText(errno)));
     try {
         if (InputHoldsUrls && SameFile(Fd, STDIN_FILENO))
-            throw EUsageError(
-                QCoreApplication::translate("varnello-send", "--password-file %1 cannot be used with -: it is standard input, which holds the URLs")
-                    .arg(Where));
+            throw EUsageError(QCoreApplication::translate(
+                "varnello-send", "--password-file %1 cannot be used with -: it is standard input, which holds the URLs")
+                                  .arg(Where));
         const QString Password = ReadPassword(Fd, Where, Deadline);
         ::close(Fd);
         return Password;

@@ -20,7 +20,9 @@ namespace {
 
 void ReportOutputError(int Error)
 {
-    WriteText(stderr, ErrorLine(QCoreApplication::translate("varnello-send", "cannot write standard output: %1").arg(ErrorText(Error))));
+    WriteText(stderr,
+        ErrorLine(
+            QCoreApplication::translate("varnello-send", "cannot write standard output: %1").arg(ErrorText(Error))));
 }
 
 // Sends URLs one exchange each and reports every one as it ends.
@@ -52,7 +54,8 @@ public:
                 throw ERangeError(QCoreApplication::translate("varnello-send", "Range check error"));
             const std::optional<QString> Text = DecodeExactly(Url);
             if (!Text)
-                throw Exception(QCoreApplication::translate("varnello-send", "Not UTF-8 text, so it cannot be sent as it is"));
+                throw Exception(
+                    QCoreApplication::translate("varnello-send", "Not UTF-8 text, so it cannot be sent as it is"));
             Reply = m_client.PostForBytes(*Text);
             Failed = false;
         } catch (const Exception &Error) {
@@ -114,7 +117,9 @@ bool SendStandardInput(TSender &Sender)
             AllSent = Sender.Send(Url->Text, Url->Cut) && AllSent;
     }
     if (!Input.Error().isEmpty()) {
-        WriteText(stderr, ErrorLine(QCoreApplication::translate("varnello-send", "cannot read standard input: %1").arg(Input.Error())));
+        WriteText(stderr,
+            ErrorLine(
+                QCoreApplication::translate("varnello-send", "cannot read standard input: %1").arg(Input.Error())));
         AllSent = false;
     }
     return AllSent;
@@ -127,9 +132,9 @@ int Run(const QList<QByteArray> &Arguments, int OutputError)
     try {
         const TArguments Args = ParseArguments(Arguments);
         if (Args.Help || Args.Version) {
-            const QByteArray Text =
-                Args.Help ? (L10n::Translate("varnello-send", UsageText) + L10n::Translate("varnello-send", HelpText)).toUtf8()
-                          : QByteArray("varnello-send " VARNELLO_VERSION "\n");
+            const QByteArray Text = Args.Help
+                ? (L10n::Translate("varnello-send", UsageText) + L10n::Translate("varnello-send", HelpText)).toUtf8()
+                : QByteArray("varnello-send " VARNELLO_VERSION "\n");
             if (OutputError == 0)
                 OutputError = WriteText(stdout, Text);
             if (OutputError != 0) {

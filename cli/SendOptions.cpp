@@ -13,9 +13,10 @@ namespace SendCommand {
 //: The program's name, the options and the words in capitals (HOST, PORT,
 //: MS, FILE, URL) are typed as they are; keep the second line's options under
 //: the first's.
-const char UsageText[] = QT_TRANSLATE_NOOP("varnello-send", "Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]\n"
-                         "                     [--password-file FILE | --password-stdin] URL...\n"
-                         "       varnello-send [options] -\n");
+const char UsageText[] = QT_TRANSLATE_NOOP("varnello-send",
+    "Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]\n"
+    "                     [--password-file FILE | --password-stdin] URL...\n"
+    "       varnello-send [options] -\n");
 
 //: The rest of --help. Keep each line within 80 columns and the
 //: descriptions in one column; the options, HOST, PORT, MS, FILE and
@@ -67,7 +68,8 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
             // Only the letter: what follows it may be a password typed where
             // none is taken.
             //: %1 is the option as given, such as --hots.
-            throw EUsageError(QCoreApplication::translate("varnello-send", "unknown option %1").arg(Printable(Argument.left(2))));
+            throw EUsageError(
+                QCoreApplication::translate("varnello-send", "unknown option %1").arg(Printable(Argument.left(2))));
         }
 
         // "--name=value" or "--name value". Only the name is ever echoed, for
@@ -78,12 +80,14 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
             if (Equals >= 0)
                 return Argument.mid(Equals + 1);
             if (Index + 1 == Arguments.size())
-                throw EUsageError(QCoreApplication::translate("varnello-send", "option %1 needs a value").arg(Printable(Name)));
+                throw EUsageError(
+                    QCoreApplication::translate("varnello-send", "option %1 needs a value").arg(Printable(Name)));
             return Arguments[++Index];
         };
         auto Switch = [&](bool &Flag) {
             if (Equals >= 0)
-                throw EUsageError(QCoreApplication::translate("varnello-send", "option %1 takes no value").arg(Printable(Name)));
+                throw EUsageError(
+                    QCoreApplication::translate("varnello-send", "option %1 takes no value").arg(Printable(Name)));
             Flag = true;
         };
         if (Name == "--host")
@@ -109,12 +113,15 @@ TArguments ParseArguments(const QList<QByteArray> &Arguments)
 void CheckCombination(const TArguments &Args)
 {
     if (Args.PasswordFile && Args.PasswordStdin)
-        throw EUsageError(QCoreApplication::translate("varnello-send", "--password-file and --password-stdin cannot be used together"));
+        throw EUsageError(QCoreApplication::translate(
+            "varnello-send", "--password-file and --password-stdin cannot be used together"));
     const qsizetype FromInput = Args.Urls.count("-");
     if (FromInput > 1)
-        throw EUsageError(QCoreApplication::translate("varnello-send", "- can be given only once: standard input is read once"));
+        throw EUsageError(
+            QCoreApplication::translate("varnello-send", "- can be given only once: standard input is read once"));
     if (FromInput > 0 && Args.PasswordStdin)
-        throw EUsageError(QCoreApplication::translate("varnello-send", "--password-stdin cannot be used with -: standard input holds the URLs"));
+        throw EUsageError(QCoreApplication::translate(
+            "varnello-send", "--password-stdin cannot be used with -: standard input holds the URLs"));
     if (Args.Urls.isEmpty())
         throw EUsageError(QCoreApplication::translate("varnello-send", "no URL given"));
 }
@@ -122,7 +129,8 @@ void CheckCombination(const TArguments &Args)
 std::optional<QString> DecodeExactly(QByteArrayView Bytes)
 {
     // A leading byte-order mark is part of what was given, not a marker to drop.
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder Decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString Text = Decoder.decode(Bytes);
     if (Decoder.hasError())
         return std::nullopt;
@@ -134,7 +142,8 @@ QString OptionText(const QByteArray &Bytes, const char *Option)
     const std::optional<QString> Text = DecodeExactly(Bytes);
     if (!Text)
         //: %1 is an option such as --host, %2 its value with unprintable bytes escaped.
-        throw EUsageError(QCoreApplication::translate("varnello-send", "%1: '%2' is not UTF-8 text").arg(QLatin1String(Option), Printable(Bytes)));
+        throw EUsageError(QCoreApplication::translate("varnello-send", "%1: '%2' is not UTF-8 text")
+                              .arg(QLatin1String(Option), Printable(Bytes)));
     return *Text;
 }
 
@@ -143,7 +152,8 @@ int PortFrom(const QString &Text, const QString &Source)
     int Port = 0;
     if (!TryStrToInt(Text, Port))
         //: %1 is --port or where the stored port came from, %2 the text.
-        throw EUsageError(QCoreApplication::translate("varnello-send", "%1: '%2' is not a valid integer value").arg(Source, Text));
+        throw EUsageError(
+            QCoreApplication::translate("varnello-send", "%1: '%2' is not a valid integer value").arg(Source, Text));
     // The transport would refuse it only at the first exchange, and the run
     // would pass for one whose URLs failed.
     try {
@@ -159,7 +169,8 @@ int TimeOutFrom(const QByteArray &Bytes)
     const QString Text = OptionText(Bytes, "--timeout");
     int TimeOut = 0;
     if (!TryStrToInt(Text, TimeOut) || TimeOut < 0)
-        throw EUsageError(QCoreApplication::translate("varnello-send", "--timeout: '%1' is not a number of milliseconds").arg(Text));
+        throw EUsageError(
+            QCoreApplication::translate("varnello-send", "--timeout: '%1' is not a number of milliseconds").arg(Text));
     return TimeOut;
 }
 
@@ -181,12 +192,14 @@ QString PasswordFromContent(QByteArray Content, const QString &Where)
     else if (Content.endsWith('\n'))
         Content.chop(1);
     if (Content.size() > MaxPasswordBytes)
-        throw EUsageError(QCoreApplication::translate("varnello-send", "the password from %1 is longer than the %2 bytes a frame can carry")
+        throw EUsageError(QCoreApplication::translate(
+            "varnello-send", "the password from %1 is longer than the %2 bytes a frame can carry")
                               .arg(Where)
                               .arg(MaxPasswordBytes));
     const std::optional<QString> Text = DecodeExactly(Content);
     if (!Text)
-        throw EUsageError(QCoreApplication::translate("varnello-send", "the password from %1 is not UTF-8 text, so it cannot be sent as it is")
+        throw EUsageError(QCoreApplication::translate(
+            "varnello-send", "the password from %1 is not UTF-8 text, so it cannot be sent as it is")
                               .arg(Where));
     return *Text;
 }
@@ -196,8 +209,9 @@ QString PasswordFromEnvironment(const QByteArray &Value)
     const std::optional<QString> Text = DecodeExactly(Value);
     if (!Text)
         //: %1 is the name of an environment variable.
-        throw EUsageError(QCoreApplication::translate("varnello-send", "%1 is not UTF-8 text, so it cannot be sent as it is")
-                              .arg(QLatin1String(PasswordVariable)));
+        throw EUsageError(
+            QCoreApplication::translate("varnello-send", "%1 is not UTF-8 text, so it cannot be sent as it is")
+                .arg(QLatin1String(PasswordVariable)));
     return *Text;
 }
 

@@ -34,10 +34,10 @@ TTarget ResolveTarget(const TArguments &Args, const std::optional<QByteArray> &E
     if (Args.Port)
         Target.Port = PortFrom(OptionText(*Args.Port, "--port"), QStringLiteral("--port"));
     else
-        Target.Port = PortFrom(Profile.ReadString(Settings::Section, Settings::PortKey,
-                                                  QString::number(Settings::DefaultPort)),
-                               //: Where a stored port came from: %1 is the setting's name (Port), %2 the settings file's path.
-                               QCoreApplication::translate("varnello-send", "%1 in %2").arg(Settings::PortKey, Settings::FileName()));
+        Target.Port = PortFrom(
+            Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort)),
+            //: Where a stored port came from: %1 is the setting's name (Port), %2 the settings file's path.
+            QCoreApplication::translate("varnello-send", "%1 in %2").arg(Settings::PortKey, Settings::FileName()));
 
     if (Args.TimeOut)
         Target.TimeOut = TimeOutFrom(*Args.TimeOut);

@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     } catch (const ESockError &Error) {
         // A peer that resets may end the exchange before the reply is whole; one
         // that closes early leaves it short, by exactly the bytes it did not send.
-        const QString Short = QStringLiteral("Incomplete Reply: %1 of 16 bytes; the service may have received the URL").arg(Reply.size());
+        const QString Short =
+            QStringLiteral("Incomplete Reply: %1 of 16 bytes; the service may have received the URL").arg(Reply.size());
         const bool AsExpected = Reset ? Error.Message() == QLatin1String("10054:Connection reset by peer")
                                       : !Whole && Error.Message() == Short;
         if (!AsExpected)

@@ -8,7 +8,10 @@
 
 namespace {
 
-bool IsAsciiDigit(QChar C) { return C.unicode() >= u'0' && C.unicode() <= u'9'; }
+bool IsAsciiDigit(QChar C)
+{
+    return C.unicode() >= u'0' && C.unicode() <= u'9';
+}
 bool IsAsciiHexDigit(QChar C)
 {
     const char16_t U = C.unicode();
@@ -44,7 +47,8 @@ bool Model(const QString &Text, int &Value)
             ++FirstSignificant;
         if (HexDigits.size() - FirstSignificant > 8)
             return false;
-        Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(HexDigits.mid(FirstSignificant).toULongLong(nullptr, 16)));
+        Value = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(HexDigits.mid(FirstSignificant).toULongLong(nullptr, 16)));
         return true;
     }
 

@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         if (Frame.State == NativeMessage::TFrame::TooLong) {
             Check(Frame.Length > NativeMessage::MaxRequestSize);
             CheckAnswer(NativeMessage::EncodeError(NativeMessage::TooLongText(Frame.Length)), "error",
-                        NativeMessage::TooLongText(Frame.Length));
+                NativeMessage::TooLongText(Frame.Length));
             return 0;
         }
         if (Frame.State == NativeMessage::TFrame::Incomplete) {
             if (!Rest.isEmpty())
                 CheckAnswer(NativeMessage::EncodeError(NativeMessage::CutShortText(Rest)), "error",
-                            NativeMessage::CutShortText(Rest));
+                    NativeMessage::CutShortText(Rest));
             return 0;
         }
         Check(Frame.Consumed == NativeMessage::HeaderSize + qsizetype(Frame.Length));

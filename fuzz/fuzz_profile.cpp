@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
 
     FuzzedDataProvider Input(Data, Size);
     static const QString Sections[] = {QStringLiteral("Client"), QStringLiteral("client"), QStringLiteral("Other")};
-    static const QString Keys[] = {QStringLiteral("Host"), QStringLiteral("PORT"), QStringLiteral("SavePass"),
-                                   QStringLiteral("Password")};
+    static const QString Keys[] = {
+        QStringLiteral("Host"), QStringLiteral("PORT"), QStringLiteral("SavePass"), QStringLiteral("Password")};
     const QString Section = Sections[Input.ConsumeIntegralInRange<int>(0, 2)];
     const QString Key = Keys[Input.ConsumeIntegralInRange<int>(0, 3)];
     const std::string ValueBytes = Input.ConsumeRandomLengthString(200);

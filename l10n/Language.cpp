@@ -151,8 +151,8 @@ QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiL
 QStringList AvailableLanguages()
 {
     QStringList Result;
-    const QStringList Files = QDir(CatalogueFolder).entryList({CataloguePrefix + QStringLiteral("*.qm")}, QDir::Files,
-                                                              QDir::Name);
+    const QStringList Files =
+        QDir(CatalogueFolder).entryList({CataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString &File : Files)
         Result << File.mid(CataloguePrefix.size()).chopped(3);
     return Result;
@@ -160,8 +160,8 @@ QStringList AvailableLanguages()
 
 QString SystemLanguage()
 {
-    const TLocaleVariables Variables{qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-                                     qEnvironmentVariable("LANG")};
+    const TLocaleVariables Variables{
+        qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")};
     return ChooseLanguage(Variables, QLocale::system().uiLanguages(), AvailableLanguages());
 }
 

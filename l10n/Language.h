@@ -30,8 +30,7 @@ struct TLocaleVariables
 // "pt_BR.UTF-8") that is English or has a catalogue in Available (names such
 // as "de" or "pt_BR") is chosen: its language and territory first, then its
 // language alone. Nothing found means English.
-QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiLanguages,
-                       const QStringList &Available);
+QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiLanguages, const QStringList &Available);
 
 // The languages with a catalogue of the program's own, such as "de" or "pt_BR".
 QStringList AvailableLanguages();

@@ -117,8 +117,8 @@ bool IsRefused(const QString &Host)
 QString RefusedText(const QString &Host)
 {
     //: %1 is the host field's text, which looks like an IPv4 address written in another form.
-    return QCoreApplication::translate("MessageClient",
-                                       "Invalid host address \"%1\": write it as four decimal numbers without leading zeros")
+    return QCoreApplication::translate(
+        "MessageClient", "Invalid host address \"%1\": write it as four decimal numbers without leading zeros")
         .arg(Host);
 }
 

@@ -72,9 +72,11 @@ QByteArray TMsgClient::PostForBytes(const QString &Message)
     // A service reads a frame as text and would end it at the NUL, and the
     // user cannot see one in a field: refused whole, before anything goes out.
     if (NameFrame.HasNul)
-        throw ESockError(QCoreApplication::translate("MessageClient", "Password cannot hold a NUL character; nothing was sent"));
+        throw ESockError(
+            QCoreApplication::translate("MessageClient", "Password cannot hold a NUL character; nothing was sent"));
     if (MessageFrame.HasNul)
-        throw ESockError(QCoreApplication::translate("MessageClient", "URL cannot hold a NUL character; nothing was sent"));
+        throw ESockError(
+            QCoreApplication::translate("MessageClient", "URL cannot hold a NUL character; nothing was sent"));
 
     TOperation Exchange(*this);
     Connect();
@@ -88,11 +90,14 @@ QByteArray TMsgClient::PostForBytes(const QString &Message)
         // From here on both frames are out: the service may have queued the URL
         // even if its reply never comes whole, and the user who sees the URL
         // still in its field must know that before sending it again.
-        Reply = Read(ReplySize, QCoreApplication::translate("MessageClient", "Reply Timed out; the service may have received the URL"));
+        Reply = Read(ReplySize,
+            QCoreApplication::translate("MessageClient", "Reply Timed out; the service may have received the URL"));
         if (Reply.size() < ReplySize)
             throw ESockError(
                 //: %1 is the number of bytes that came, fewer than 16.
-                QCoreApplication::translate("MessageClient", "Incomplete Reply: %1 of 16 bytes; the service may have received the URL").arg(Reply.size()));
+                QCoreApplication::translate(
+                    "MessageClient", "Incomplete Reply: %1 of 16 bytes; the service may have received the URL")
+                    .arg(Reply.size()));
     } catch (...) {
         Disconnect();
         throw;
@@ -105,7 +110,8 @@ QString TMsgClient::Post(const QString &Message)
 {
     const QByteArray Reply = PostForBytes(Message);
     // Taken as it came: a reply that begins with U+FEFF keeps it.
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder Decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return Decoder.decode(Reply);
 }
 

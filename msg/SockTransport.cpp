@@ -166,7 +166,8 @@ bool TSockTransport::ResolveHost(THostAddress &Peer)
     try {
         TNestedWait::TRun TimeOut(m_wait);
         TimeOut.Arm();
-        m_wait.WaitFor(int(TWaitKind::Lookup), [&] { return Answered; }, [&] { return Answered; });
+        m_wait.WaitFor(
+            int(TWaitKind::Lookup), [&] { return Answered; }, [&] { return Answered; });
     } catch (...) {
         if (!Answered)
             Resolver->Stop(Id);
@@ -175,7 +176,7 @@ bool TSockTransport::ResolveHost(THostAddress &Peer)
     if (!Answered) {
         Resolver->Stop(Id);
         RaiseInterrupted(QCoreApplication::translate("MessageClient", "Host Lookup Timed Out"),
-                         QCoreApplication::translate("MessageClient", "Host Lookup Canceled"), false);
+            QCoreApplication::translate("MessageClient", "Host Lookup Canceled"), false);
     }
     // IPv4 first, as always; IPv6 only for a name that has no IPv4 address.
     for (const int Family : {AF_INET, AF_INET6}) {
@@ -263,7 +264,8 @@ void TSockTransport::RaiseConnectFailure()
     if (OnConnectionFailed)
         OnConnectionFailed(this);
     if (m_wait.TimedOut() || m_wait.Canceled())
-        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Connection Timed out"), QCoreApplication::translate("MessageClient", "Connection Canceled"), false);
+        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Connection Timed out"),
+            QCoreApplication::translate("MessageClient", "Connection Canceled"), false);
     throw ESockError(QCoreApplication::translate("MessageClient", "Connection Failed"));
 }
 
@@ -284,7 +286,9 @@ void TSockTransport::RaiseInterrupted(const QString &TimedOutText, const QString
 void TSockTransport::CheckPort(qint64 Value)
 {
     if (Value < 1 || Value > 65535)
-        throw ESockError(QCoreApplication::translate("MessageClient", "Invalid port %1: a port is a number from 1 to 65535").arg(Value));
+        throw ESockError(
+            QCoreApplication::translate("MessageClient", "Invalid port %1: a port is a number from 1 to 65535")
+                .arg(Value));
 }
 
 void TSockTransport::SetPort(int Value)
@@ -407,8 +411,8 @@ void TSockTransport::Write(QByteArrayView Data)
         while (!m_wait.Canceled() && !m_wait.TimedOut() && Sent < Data.size()) {
             if (SocketReplaced())
                 throw ESockError(SockErrors::ErrorText(SockErrors::NotConnected));
-            const ssize_t Took = ::send(m_fd, Data.data() + Sent,
-                                        static_cast<size_t>(Data.size() - Sent), MSG_NOSIGNAL);
+            const ssize_t Took = ::send(
+                m_fd, Data.data() + Sent, static_cast<size_t>(Data.size() - Sent), MSG_NOSIGNAL);
             if (Took > 0) {
                 Sent += Took;
                 continue;
@@ -432,7 +436,8 @@ void TSockTransport::Write(QByteArrayView Data)
     if (!SocketReplaced())
         m_writeNotifier->setEnabled(false);
     if (m_wait.TimedOut() || m_wait.Canceled())
-        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Send Timed out"), QCoreApplication::translate("MessageClient", "Socket send aborted"), true);
+        RaiseInterrupted(QCoreApplication::translate("MessageClient", "Send Timed out"),
+            QCoreApplication::translate("MessageClient", "Socket send aborted"), true);
     Status(8, [Sent] { return QStringLiteral("Sent %1 bytes").arg(Sent); });
 }
 

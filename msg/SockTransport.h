@@ -176,7 +176,8 @@ private:
     [[noreturn]] void RaiseSocketError(int Errno) const;
     bool ConnectCanCompleteNow();
     bool ReadCanCompleteNow(int Missing) const;
-    template <typename TMakeText> void Status(int Level, TMakeText MakeText);
+    template <typename TMakeText>
+    void Status(int Level, TMakeText MakeText);
     void FireGuarded(const std::function<void()> &Action);
     void UpdateReadNotifier();
 

@@ -89,7 +89,9 @@ void RemoveDeadWritersFiles(const QString &Folder, const QByteArray &Prefix)
     while (const dirent *Entry = ::readdir(Entries)) {
         if (!IsNewFileOf(Entry->d_name, Prefix))
             continue;
-        struct stat Status {};
+        struct stat Status
+        {
+        };
         if (::fstatat(FolderFd, Entry->d_name, &Status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Status.st_mode)
             && Status.st_uid == User)
             ::unlinkat(FolderFd, Entry->d_name, 0); // one that stays is no reason to fail the write
@@ -128,7 +130,6 @@ QString TooLarge()
 
 } // namespace
 
-
 struct TProfileFile::TContent
 {
     enum TState { Missing, Loaded, Unreadable, NotSettings };
@@ -144,7 +145,9 @@ TProfileFile::TProfileFile(const QString &FileName)
 
 void IgnoreFileSizeSignal()
 {
-    struct sigaction Ignore {};
+    struct sigaction Ignore
+    {
+    };
     Ignore.sa_handler = SIG_IGN;
     ::sigemptyset(&Ignore.sa_mask);
     ::sigaction(SIGXFSZ, &Ignore, nullptr);
@@ -173,7 +176,9 @@ TProfileFile::TContent TProfileFile::Load() const
         return Content.State != TContent::NotSettings;
     };
 
-    struct stat Status {};
+    struct stat Status
+    {
+    };
     if (::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
         Content.Reason = CannotRead(errno);
@@ -197,7 +202,8 @@ TProfileFile::TContent TProfileFile::Load() const
         Content.Bytes.resize(Status.st_size + 1);
         qsizetype Got = 0;
         while (Got < Content.Bytes.size()) {
-            const ssize_t Took = ::read(Fd, Content.Bytes.data() + Got, static_cast<size_t>(Content.Bytes.size() - Got));
+            const ssize_t Took = ::read(
+                Fd, Content.Bytes.data() + Got, static_cast<size_t>(Content.Bytes.size() - Got));
             if (Took > 0) {
                 Got += Took;
                 if (Got == Content.Bytes.size() && Got <= MaxFileSize)
@@ -238,8 +244,9 @@ QString TProfileFile::Unusable() const
         return QString();
     //: %1 is the settings file's path, %2 why it cannot be used ("a folder",
     //: "UTF-16 text", "cannot be read: ...").
-    return QCoreApplication::translate("TProfileFile", "%1 is not a settings file this program can use (%2); "
-                                                       "delete it or save it as UTF-8 to keep settings again.")
+    return QCoreApplication::translate("TProfileFile",
+        "%1 is not a settings file this program can use (%2); "
+        "delete it or save it as UTF-8 to keep settings again.")
         .arg(m_fileName, Content.Reason);
 }
 
@@ -268,7 +275,8 @@ bool TProfileFile::ReadBool(const QString &Section, const QString &Key, bool Def
 void TProfileFile::RaiseWriteError() const
 {
     //: %1 is the settings file's name.
-    throw Exception(QCoreApplication::translate("TProfileFile", "Unable to write to %1").arg(QFileInfo(m_fileName).fileName()));
+    throw Exception(
+        QCoreApplication::translate("TProfileFile", "Unable to write to %1").arg(QFileInfo(m_fileName).fileName()));
 }
 
 void TProfileFile::WriteString(const QString &Section, const QString &Key, const QString &Value)
@@ -276,7 +284,8 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     // A line break would let a value add lines, and keys, of its own.
     if (Value.contains(QLatin1Char('\n')) || Value.contains(QLatin1Char('\r')))
         //: %1 is the name of the setting, such as Host or Password, as the settings file names it.
-        throw Exception(QCoreApplication::translate("TProfileFile", "%1 cannot hold a line break; nothing was written").arg(Key));
+        throw Exception(
+            QCoreApplication::translate("TProfileFile", "%1 cannot hold a line break; nothing was written").arg(Key));
 
     // Nothing to change: a rewrite could only lose the file, or replace bytes
     // this system cannot decode with what it made of them. Asked before the
@@ -305,7 +314,9 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     // The lock reads and removes files of these names; a named pipe there
     // would block that for good, so anything but a regular file fails the write.
     for (const QString &Name : {LockName, LockName + QStringLiteral(".rmlock")}) {
-        struct stat Status {};
+        struct stat Status
+        {
+        };
         if (::lstat(QFile::encodeName(Name).constData(), &Status) == 0 && !S_ISREG(Status.st_mode))
             RaiseWriteError();
     }
@@ -368,7 +379,8 @@ void TProfileFile::Save(const QByteArray &Content) const
     }
 
     // The rename itself reaches the disk with its folder.
-    const int FolderFd = ::open(QFile::encodeName(Target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int FolderFd = ::open(
+        QFile::encodeName(Target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (FolderFd >= 0) {
         ::fsync(FolderFd);
         ::close(FolderFd);

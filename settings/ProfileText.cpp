@@ -191,7 +191,8 @@ void TProfileText::Set(const QString &Section, const QString &Key, const QByteAr
         Ending = EndingOf(Place.Last, Place);
         if (Place.Last.End == Place.Last.TextEnd)
             m_body += Ending;
-        const QByteArrayView LastText = QByteArrayView(m_body).sliced(Place.Last.Begin, Place.Last.TextEnd - Place.Last.Begin);
+        const QByteArrayView LastText = QByteArrayView(m_body).sliced(
+            Place.Last.Begin, Place.Last.TextEnd - Place.Last.Begin);
         if (!TrimBlanks(LastText).isEmpty())
             m_body += Ending; // a blank line before the new section
     }
@@ -214,7 +215,8 @@ QString TProfileText::DecodeValue(const QByteArray &Raw)
         Value = Value.sliced(1, Value.size() - 2);
     // A value that begins with U+FEFF keeps it: only the file's own mark, at
     // its very start, is no part of what it holds.
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder Decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return Decoder.decode(Value);
 }
 

@@ -56,8 +56,8 @@ private:
         qsizetype KeyNameSize = 0;
         qsizetype ValueBegin = 0;
         bool SectionFound = false;
-        TSpan After; // the section's last line with something on it
-        TSpan Last; // the text's last line
+        TSpan After;                  // the section's last line with something on it
+        TSpan Last;                   // the text's last line
         QByteArray FileEnding = "\n"; // the first line end of the text
     };
     TPlace Locate(const QString &Section, const QString &Key) const;

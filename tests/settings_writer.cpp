@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     try {
         TProfileFile(QFile::decodeName(argv[First]))
             .WriteString(QString::fromLocal8Bit(argv[First + 1]), QString::fromLocal8Bit(argv[First + 2]),
-                         QString::fromLocal8Bit(argv[First + 3]));
+                QString::fromLocal8Bit(argv[First + 3]));
     } catch (const Exception &Error) {
         std::fprintf(stderr, "%s\n", Error.Message().toLocal8Bit().constData());
         return 1;

@@ -85,8 +85,10 @@ void TestBadInput::portTexts_data()
     QTest::newRow("hex 0x10000") << "0x10000" << Invalid("65536") << 55443;
     QTest::newRow("largest integer") << "2147483647" << Invalid("2147483647") << 55443;
     QTest::newRow("hex all ones") << "$FFFFFFFF" << Invalid("-1") << 55443;
-    QTest::newRow("trailing blank") << "1 " << "'1 ' is not a valid integer value." << 55443;
-    QTest::newRow("empty") << "" << "'' is not a valid integer value." << 55443;
+    QTest::newRow("trailing blank") << "1 "
+                                    << "'1 ' is not a valid integer value." << 55443;
+    QTest::newRow("empty") << ""
+                           << "'' is not a valid integer value." << 55443;
 }
 
 void TestBadInput::portTexts()
@@ -130,8 +132,11 @@ void TestBadInput::nulInAFieldIsRefused_data()
 
     // A NUL shows as nothing in a field; a handover or a paste can bring one.
     const QString Nul(QChar::Null);
-    QTest::newRow("URL") << "pw" << "http://a/" + Nul + "b" << "URL cannot hold a NUL character; nothing was sent.";
-    QTest::newRow("password") << "p" + Nul << "http://a/" << "Password cannot hold a NUL character; nothing was sent.";
+    QTest::newRow("URL") << "pw"
+                         << "http://a/" + Nul + "b"
+                         << "URL cannot hold a NUL character; nothing was sent.";
+    QTest::newRow("password") << "p" + Nul << "http://a/"
+                              << "Password cannot hold a NUL character; nothing was sent.";
 }
 
 void TestBadInput::nulInAFieldIsRefused()
@@ -222,8 +227,9 @@ void TestBadInput::badHosts()
     m_ui->SendURL_But->click();
     // The window's own information first; then the client, asked to look the
     // name up once more, fails for good.
-    QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Invalid host or DNS error. Connection not established."),
-                                           QStringLiteral("Null Remote Address.")}));
+    QCOMPARE(Watcher.Texts(),
+        QStringList({QStringLiteral("Invalid host or DNS error. Connection not established."),
+            QStringLiteral("Null Remote Address.")}));
     QCOMPARE(Watcher.Boxes.at(0).Icon, QMessageBox::NoIcon);
     QCOMPARE(Watcher.Boxes.at(0).Title, QStringLiteral("Remote Varnello Client"));
     QCOMPARE(Watcher.Boxes.at(1).Icon, QMessageBox::Critical);
@@ -244,22 +250,28 @@ void TestBadInput::replyBytes_data()
     // Every byte stays visible: C0 controls and DEL as their control pictures.
     QTest::newRow("NUL bytes") << QByteArray("AB\0CD\0\0EFGHIJKLM", 16)
                                << QStringLiteral("AB\u2400CD\u2400\u2400EFGHIJKLM");
-    QTest::newRow("control characters") << QByteArray("\r\n\t\x1b[31mRED\x07\x08\x7f\x01", 16)
-                                        << QStringLiteral("\u240d\u240a\u2409\u241b[31mRED\u2407\u2408\u2421\u2401\u2400");
+    QTest::newRow("control characters") << QByteArray("\r\n\t\x1b[31mRED\x07\x08\x7f\x01",
+        16) << QStringLiteral("\u240d\u240a\u2409\u241b[31mRED\u2407\u2408\u2421\u2401\u2400");
     QTest::newRow("line feeds") << QByteArray("OK\nQUEUED\n#00042") << QStringLiteral("OK\u240aQUEUED\u240a#00042");
     // What would break the line or turn the text around shows as one mark.
-    QTest::newRow("C1 control") << QByteArray("NEXT\xc2\x85LINE\xc2\x9b" "31mX") << QStringLiteral("NEXT\ufffdLINE\ufffd31mX");
-    QTest::newRow("line and paragraph separators") << QByteArray("A\xe2\x80\xa8" "B\xe2\x80\xa9" "C1234567")
+    QTest::newRow("C1 control") << QByteArray("NEXT\xc2\x85LINE\xc2\x9b"
+                                              "31mX")
+                                << QStringLiteral("NEXT\ufffdLINE\ufffd31mX");
+    QTest::newRow("line and paragraph separators") << QByteArray("A\xe2\x80\xa8"
+                                                                 "B\xe2\x80\xa9"
+                                                                 "C1234567")
                                                    << QStringLiteral("A\ufffdB\ufffdC1234567");
-    QTest::newRow("right-to-left override") << QByteArray("x\xe2\x80\xaegpj.exe12345")
-                                            << QStringLiteral("x\ufffdgpj.exe12345");
-    QTest::newRow("embeddings and isolates") << QByteArray("\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa6\xe2\x81\xa9" "abcd")
+    QTest::newRow("right-to-left override")
+        << QByteArray("x\xe2\x80\xaegpj.exe12345") << QStringLiteral("x\ufffdgpj.exe12345");
+    QTest::newRow("embeddings and isolates") << QByteArray("\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa6\xe2\x81\xa9"
+                                                           "abcd")
                                              << QStringLiteral("\ufffd\ufffd\ufffd\ufffdabcd");
     // Nothing else is touched.
     QTest::newRow("invalid UTF-8") << Invalid << AsDecoded(Invalid);
     QTest::newRow("cut multi-byte character") << Cut << AsDecoded(Cut);
     QTest::newRow("markup") << QByteArray("<img src=x.png/>", 16) << QStringLiteral("<img src=x.png/>");
-    QTest::newRow("control pictures as sent") << QByteArray("\xe2\x90\x8a\xef\xbf\xbd" "0123456789")
+    QTest::newRow("control pictures as sent") << QByteArray("\xe2\x90\x8a\xef\xbf\xbd"
+                                                            "0123456789")
                                               << QStringLiteral("\u240a\ufffd0123456789");
 }
 

@@ -95,13 +95,13 @@ public:
             Command.insert("sessionId", Session);
         if (!Send(QJsonDocument(Command).toJson(QJsonDocument::Compact) + '\0'))
             return Failure(Method + QStringLiteral(": the browser's pipe is closed"));
-        const std::optional<QJsonObject> Answer
-            = Next([Id](const QJsonObject &Message) { return Message.value("id").toInt() == Id; });
+        const std::optional<QJsonObject> Answer = Next(
+            [Id](const QJsonObject &Message) { return Message.value("id").toInt() == Id; });
         if (!Answer)
             return Failure(Method + QStringLiteral(": no answer"));
         if (Answer->contains("error"))
             return Failure(Method + QStringLiteral(": ")
-                           + QString::fromUtf8(QJsonDocument(Answer->value("error").toObject()).toJson()));
+                + QString::fromUtf8(QJsonDocument(Answer->value("error").toObject()).toJson()));
         return Answer->value("result").toObject();
     }
 
@@ -231,7 +231,7 @@ private:
     QProcess m_browser;
     QString m_worker; // the session attached to the extension's service worker
     QString m_pageUrl;
-    QString m_link; // the link on the page, as Chromium serialises it
+    QString m_link;        // the link on the page, as Chromium serialises it
     bool m_failed = false; // shows Chromium's log at the end
 };
 
@@ -256,7 +256,7 @@ void TestBrowserChromium::initTestCase()
     QVERIFY(QDir().mkpath(ConfigFolder()));
     const QString HostName = QStringLiteral(VARNELLO_BROWSER_HOST_NAME);
     QVERIFY(QFile::copy(QStringLiteral(VARNELLO_HOST_MANIFESTS "/chromium/") + HostName + QStringLiteral(".json"),
-                        Profile + QStringLiteral("/NativeMessagingHosts/") + HostName + QStringLiteral(".json")));
+        Profile + QStringLiteral("/NativeMessagingHosts/") + HostName + QStringLiteral(".json")));
 
     // The page a user would right-click a link on; the link's address has
     // characters that Chromium writes in its own way.
@@ -281,12 +281,11 @@ void TestBrowserChromium::initTestCase()
     m_browser.setChildProcessModifier([Pipe] { Pipe->PlaceInChild(); });
     // Nothing but loopback: no background fetches, and no name but localhost resolves.
     m_browser.start(Chromium,
-                    {"--headless=new", "--no-sandbox", "--remote-debugging-pipe",
-                     "--enable-unsafe-extension-debugging", "--user-data-dir=" + Profile, "--no-first-run",
-                     "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--disable-quic", "--disable-default-apps", "--disable-gpu",
-                     "--password-store=basic", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost",
-                     "--lang=en-US", "about:blank"});
+        {"--headless=new", "--no-sandbox", "--remote-debugging-pipe", "--enable-unsafe-extension-debugging",
+            "--user-data-dir=" + Profile, "--no-first-run", "--no-default-browser-check",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+            "--disable-default-apps", "--disable-gpu", "--password-store=basic",
+            "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost", "--lang=en-US", "about:blank"});
     QVERIFY2(m_browser.waitForStarted(StepLimitMs), qPrintable(m_browser.errorString()));
     m_devTools.CloseChildEnds();
 
@@ -306,8 +305,10 @@ void TestBrowserChromium::initTestCase()
             && Info.value("url").toString() == WorkerUrl;
     });
     QVERIFY2(Worker, "the extension's service worker did not start");
-    const QString WorkerTarget = Worker->value("params").toObject().value("targetInfo").toObject().value("targetId").toString();
-    const QJsonObject Attached = m_devTools.Call("Target.attachToTarget", {{"targetId", WorkerTarget}, {"flatten", true}});
+    const QString WorkerTarget =
+        Worker->value("params").toObject().value("targetInfo").toObject().value("targetId").toString();
+    const QJsonObject Attached = m_devTools.Call(
+        "Target.attachToTarget", {{"targetId", WorkerTarget}, {"flatten", true}});
     m_worker = Attached.value("sessionId").toString();
     QVERIFY2(!m_worker.isEmpty(), qPrintable(Attached.value("error").toString()));
     QVERIFY(!m_devTools.Call("Runtime.enable", {}, m_worker).contains("error"));
@@ -317,8 +318,9 @@ void TestBrowserChromium::initTestCase()
     const QJsonObject Tab = m_devTools.Call("Target.createTarget", {{"url", "about:blank"}});
     const QString TabTarget = Tab.value("targetId").toString();
     QVERIFY2(!TabTarget.isEmpty(), qPrintable(Tab.value("error").toString()));
-    const QString PageSession
-        = m_devTools.Call("Target.attachToTarget", {{"targetId", TabTarget}, {"flatten", true}}).value("sessionId").toString();
+    const QString PageSession = m_devTools.Call("Target.attachToTarget", {{"targetId", TabTarget}, {"flatten", true}})
+                                    .value("sessionId")
+                                    .toString();
     QVERIFY(!PageSession.isEmpty());
     QVERIFY(!m_devTools.Call("Page.enable", {}, PageSession).contains("error"));
     QVERIFY(!m_devTools.Call("Page.navigate", {{"url", m_pageUrl}}, PageSession).contains("error"));
@@ -326,7 +328,7 @@ void TestBrowserChromium::initTestCase()
         return Event.value("method").toString() == QStringLiteral("Page.loadEventFired")
             && Event.value("sessionId").toString() == PageSession;
     }),
-             "the page did not load");
+        "the page did not load");
     const QJsonObject Link = m_devTools.Call(
         "Runtime.evaluate", {{"expression", "document.querySelector('a').href"}, {"returnByValue", true}}, PageSession);
     m_link = Link.value("result").toObject().value("value").toString();
@@ -360,7 +362,8 @@ void TestBrowserChromium::StoreService(quint16 Port)
 {
     QFile File(ConfigFolder() + QStringLiteral("/Varnello.ini"));
     QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    File.write("[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(Port) + "\nSavePass=1\nPassword=" + Secret + "\n");
+    File.write(
+        "[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(Port) + "\nSavePass=1\nPassword=" + Secret + "\n");
 }
 
 QJsonValue TestBrowserChromium::InWorker(const QString &Expression)
@@ -368,7 +371,8 @@ QJsonValue TestBrowserChromium::InWorker(const QString &Expression)
     const QJsonObject Result = m_devTools.Call(
         "Runtime.evaluate", {{"expression", Expression}, {"awaitPromise", true}, {"returnByValue", true}}, m_worker);
     if (Result.contains("exceptionDetails"))
-        return QJsonObject{{"exception", Result.value("exceptionDetails").toObject().value("exception").toObject().value("description")}};
+        return QJsonObject{{"exception",
+            Result.value("exceptionDetails").toObject().value("exception").toObject().value("description")}};
     if (Result.contains("error"))
         return Result;
     return Result.value("result").toObject().value("value");
@@ -396,8 +400,8 @@ void TestBrowserChromium::refusingServiceIsReported()
     TScriptedService Service(TServiceAct::Refused, TExchange{});
     StoreService(Service.Port());
 
-    const QJsonValue Shown
-        = InWorker("onMenuClicked(" + Literal({{"menuItemId", "send-link"}, {"linkUrl", m_link}}) + ")");
+    const QJsonValue Shown = InWorker(
+        "onMenuClicked(" + Literal({{"menuItemId", "send-link"}, {"linkUrl", m_link}}) + ")");
     QCOMPARE(Shown.toObject().value("title").toString(), EnglishText("notSentTitle"));
     QCOMPARE(Shown.toObject().value("message").toString(), ServiceCase(TServiceAct::Refused).Errors.at(0));
 }
@@ -411,7 +415,7 @@ void TestBrowserChromium::toolbarButtonOnALocalFileIsRefused()
     const QJsonValue Shown = InWorker("onActionClicked(" + Literal({{"id", 1}, {"url", m_pageUrl}}) + ")");
     QCOMPARE(Shown.toObject().value("title").toString(), EnglishText("notSentTitle"));
     QCOMPARE(Shown.toObject().value("message").toString(),
-             QStringLiteral("Only http, https, ftp and magnet links can be sent, not file: links"));
+        QStringLiteral("Only http, https, ftp and magnet links can be sent, not file: links"));
     QCOMPARE(Service.Accepted(), 0);
 }
 

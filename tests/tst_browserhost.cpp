@@ -73,13 +73,15 @@ QStringList Answers(QByteArrayView Bytes)
     while (!Bytes.isEmpty()) {
         quint32 Length = 0;
         if (Bytes.size() < 4 || (std::memcpy(&Length, Bytes.data(), 4), Bytes.size() - 4 < qsizetype(Length))) {
-            Result.append(QStringLiteral("<not a whole message: %1>").arg(QString::fromLatin1(Bytes.toByteArray().toHex())));
+            Result.append(
+                QStringLiteral("<not a whole message: %1>").arg(QString::fromLatin1(Bytes.toByteArray().toHex())));
             break;
         }
         const QByteArray Json = Bytes.sliced(4, Length).toByteArray();
         Bytes = Bytes.sliced(4 + Length);
         const QJsonObject Object = QJsonDocument::fromJson(Json).object();
-        if (Object.size() != 1 || !Object.begin()->isString() || !QStringList{"reply", "error"}.contains(Object.begin().key())) {
+        if (Object.size() != 1 || !Object.begin()->isString()
+            || !QStringList{"reply", "error"}.contains(Object.begin().key())) {
             Result.append(QStringLiteral("<not an answer: %1>").arg(QString::fromUtf8(Json)));
             continue;
         }
@@ -197,8 +199,8 @@ void TestBrowserHost::WriteSettings(const QByteArray &Bytes)
 
 void TestBrowserHost::StoreService(quint16 Port)
 {
-    WriteSettings("[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(Port) + "\nSavePass=1\nPassword=" + Secret
-                  + "\n");
+    WriteSettings(
+        "[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(Port) + "\nSavePass=1\nPassword=" + Secret + "\n");
 }
 
 void TestBrowserHost::framing_data()
@@ -219,25 +221,27 @@ void TestBrowserHost::framing_data()
     QTest::newRow("many requests on one port, answered in order")
         << File + Script + File << false << QStringList{FileRefused, ScriptRefused, FileRefused};
     QTest::newRow("short reads") << File + Script << true << QStringList{FileRefused, ScriptRefused};
-    QTest::newRow("empty message, then a request") << Header(0) + Script << false
-                                                   << QStringList{Error(NotObject), ScriptRefused};
+    QTest::newRow("empty message, then a request")
+        << Header(0) + Script << false << QStringList{Error(NotObject), ScriptRefused};
     QTest::newRow("input ends inside a length")
         << File + Header(30).left(2) << false
         << QStringList{FileRefused, Error("The request ended inside its length, after 2 of 4 bytes; nothing was sent")};
     QTest::newRow("input ends inside a message")
         << File + Script.chopped(5) << false
-        << QStringList{FileRefused, Error(QStringLiteral("The request ended after %1 of its %2 bytes; nothing was sent")
-                                              .arg(Script.size() - 9)
-                                              .arg(Script.size() - 4))};
+        << QStringList{FileRefused,
+               Error(QStringLiteral("The request ended after %1 of its %2 bytes; nothing was sent")
+                         .arg(Script.size() - 9)
+                         .arg(Script.size() - 4))};
     // Where a message would begin is lost: nothing after it is read.
     QTest::newRow("length over 1 MiB, the rest never read")
         << File + Header(1024 * 1024 + 1) + Script << false
-        << QStringList{FileRefused, Error("The request of 1048577 bytes is longer than the 1048576 bytes a request "
-                                          "may hold; nothing was sent")};
+        << QStringList{FileRefused,
+               Error("The request of 1048577 bytes is longer than the 1048576 bytes a request "
+                     "may hold; nothing was sent")};
     QByteArray Largest = R"({"url":"file:///etc/passwd"})";
     Largest += QByteArray(1024 * 1024 - Largest.size(), ' ');
-    QTest::newRow("request of exactly 1 MiB") << Message(Largest) + Script << false
-                                              << QStringList{FileRefused, ScriptRefused};
+    QTest::newRow("request of exactly 1 MiB")
+        << Message(Largest) + Script << false << QStringList{FileRefused, ScriptRefused};
 }
 
 void TestBrowserHost::framing()
@@ -261,8 +265,8 @@ void TestBrowserHost::sendsEachLinkWithTheStoredSettings()
     // A refused link and a broken request in between: no exchange for them,
     // and the host goes on.
     const TRun Result = Run(Request(First) + Request("data:text/plain,x") + Message("{") + Request(Magnet));
-    QCOMPARE(Answers(Result.Out), (QStringList{Reply(Wire::Reply), Error(NotScheme("data")), Error(NotObject),
-                                                Reply(Wire::Reply)}));
+    QCOMPARE(Answers(Result.Out),
+        (QStringList{Reply(Wire::Reply), Error(NotScheme("data")), Error(NotObject), Reply(Wire::Reply)}));
     QCOMPARE(Result.ExitCode, 0);
     QVERIFY(Service.WaitForFinished(2));
     QCOMPARE(Service.Accepted(), 2);
@@ -275,16 +279,16 @@ void TestBrowserHost::settings_data()
 {
     QTest::addColumn<QByteArray>("Settings"); // null: no file; "<folder>": a folder in its place; %PORT
     QTest::addColumn<QByteArray>("Password"); // what the service receives, when it is sent
-    QTest::addColumn<QString>("Refusal"); // the answer instead; "<unusable>": the window's sentence
+    QTest::addColumn<QString>("Refusal");     // the answer instead; "<unusable>": the window's sentence
 
     QTest::newRow("password stored, Save Password on")
         << QByteArray("[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=1\nPassword=" + Secret + "\n") << Secret
         << QString();
     QTest::newRow("Save Password off: an empty password")
-        << QByteArray("[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=0\nPassword=" + Secret + "\n")
-        << QByteArray("") << QString();
-    QTest::newRow("no password stored: an empty one") << QByteArray("[Client]\nHost=localhost\nPort=%PORT\n")
-                                                      << QByteArray("") << QString();
+        << QByteArray("[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=0\nPassword=" + Secret + "\n") << QByteArray("")
+        << QString();
+    QTest::newRow("no password stored: an empty one")
+        << QByteArray("[Client]\nHost=localhost\nPort=%PORT\n") << QByteArray("") << QString();
     QTest::newRow("port in hex, CR LF lines, as the window reads them")
         << QByteArray("[client]\r\nHOST=127.0.0.1\r\nPort=0x%HEXPORT\r\nSavePass=1\r\nPassword=\"" + Secret + "\"\r\n")
         << Secret << QString();
@@ -293,13 +297,13 @@ void TestBrowserHost::settings_data()
     QTest::newRow("no host stored") << QByteArray("[Client]\nPort=%PORT\nSavePass=1\nPassword=x\n") << QByteArray()
                                     << NotSetUp;
     QTest::newRow("empty host stored") << QByteArray("[Client]\nHost=\nPort=%PORT\n") << QByteArray() << NotSetUp;
-    QTest::newRow("host in another section") << QByteArray("[Other]\nHost=127.0.0.1\nPort=%PORT\n") << QByteArray()
-                                             << NotSetUp;
-    QTest::newRow("stored port that does not convert") << QByteArray("[Client]\nHost=127.0.0.1\nPort=abc\n")
-                                                       << QByteArray() << "'abc' is not a valid integer value";
+    QTest::newRow("host in another section")
+        << QByteArray("[Other]\nHost=127.0.0.1\nPort=%PORT\n") << QByteArray() << NotSetUp;
+    QTest::newRow("stored port that does not convert")
+        << QByteArray("[Client]\nHost=127.0.0.1\nPort=abc\n") << QByteArray() << "'abc' is not a valid integer value";
     QTest::newRow("folder in the settings file's place") << QByteArray("<folder>") << QByteArray() << "<unusable>";
-    QTest::newRow("settings file in UTF-16") << QByteArray("\xff\xfe[\0C\0l\0i\0e\0n\0t\0]\0", 18) << QByteArray()
-                                             << "<unusable>";
+    QTest::newRow("settings file in UTF-16")
+        << QByteArray("\xff\xfe[\0C\0l\0i\0e\0n\0t\0]\0", 18) << QByteArray() << "<unusable>";
 }
 
 void TestBrowserHost::settings()
@@ -336,7 +340,7 @@ void TestBrowserHost::settings()
         QCOMPARE(Sent, Wire::Request(Password, Url.toUtf8()));
     // Only ever read.
     QCOMPARE(QDir(ConfigFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"Varnello.ini"});
+        QStringList{"Varnello.ini"});
 }
 
 void TestBrowserHost::settingsAreReadForEachRequest()
@@ -416,7 +420,11 @@ void TestBrowserHost::repliesArePlainText()
 {
     // Controls, a backslash, a C1 control that some terminals act on, bidirectional
     // controls and a line separator, escaped as varnello-send escapes them.
-    const QByteArray Hidden = "A\tB\\\x1b" "\xc2\x9b" "\xe2\x80\xae" "\xe2\x80\xa8" "XYZ";
+    const QByteArray Hidden = "A\tB\\\x1b"
+                              "\xc2\x9b"
+                              "\xe2\x80\xae"
+                              "\xe2\x80\xa8"
+                              "XYZ";
     QCOMPARE(Hidden.size(), 16);
     TFakeService Service(ReplyScript(Hidden));
     StoreService(Service.Port());
@@ -424,7 +432,12 @@ void TestBrowserHost::repliesArePlainText()
     QCOMPARE(Answers(Result.Out), QStringList{Reply("A\\tB\\\\\\x1b\\xc2\\x9b\\xe2\\x80\\xae\\xe2\\x80\\xa8XYZ")});
 
     // Bytes that are not UTF-8 show as themselves, not as U+FFFD.
-    const QByteArray NotUtf8("A\x9b" "B\xff\xfe" "C\xc0\xaf" "D\xed\xa0\x80" "EFGH", 16);
+    const QByteArray NotUtf8("A\x9b"
+                             "B\xff\xfe"
+                             "C\xc0\xaf"
+                             "D\xed\xa0\x80"
+                             "EFGH",
+        16);
     TFakeService Raw(ReplyScript(NotUtf8));
     StoreService(Raw.Port());
     const TRun RawResult = Run(Request("http://example.org/"));
@@ -437,19 +450,17 @@ void TestBrowserHost::arguments_data()
     QTest::addColumn<bool>("Serves");
 
     QTest::newRow("none") << QStringList() << true;
-    QTest::newRow("Chromium's caller origin") << QStringList{"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"}
-                                              << true;
+    QTest::newRow("Chromium's caller origin")
+        << QStringList{"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"} << true;
     QTest::newRow("Chromium on Windows adds the window")
         << QStringList{"chrome-extension://abcdefghijklmnopabcdefghijklmnop/", "--parent-window=0"} << true;
-    QTest::newRow("Firefox's manifest path and extension id")
-        << QStringList{"/usr/lib/mozilla/native-messaging-hosts/org.example.remotevarnelloclient.send.json",
-                       "send@remotevarnelloclient.example.org"}
-        << true;
+    QTest::newRow("Firefox's manifest path and extension id") << QStringList{
+        "/usr/lib/mozilla/native-messaging-hosts/org.example.remotevarnelloclient.send.json",
+        "send@remotevarnelloclient.example.org"} << true;
     QTest::newRow("a URL") << QStringList{"http://example.org/file.iso"} << false;
     QTest::newRow("an option of varnello-send") << QStringList{"--port", "1"} << false;
-    QTest::newRow("Firefox's arguments and more")
-        << QStringList{"/usr/lib/mozilla/native-messaging-hosts/x.json", "id@example.org", "http://example.org/"}
-        << false;
+    QTest::newRow("Firefox's arguments and more") << QStringList{"/usr/lib/mozilla/native-messaging-hosts/x.json",
+        "id@example.org", "http://example.org/"} << false;
 }
 
 void TestBrowserHost::arguments()
@@ -469,7 +480,8 @@ void TestBrowserHost::arguments()
     QCOMPARE(Result.ExitCode, 2);
     // Standard output is the browser's: nothing but answers ever goes there.
     QCOMPARE(Result.Out, QByteArray());
-    QVERIFY2(Result.Err.startsWith("varnello-browser-host: takes no URL or option; a web browser starts it\n"), Result.Err.constData());
+    QVERIFY2(Result.Err.startsWith("varnello-browser-host: takes no URL or option; a web browser starts it\n"),
+        Result.Err.constData());
     QCOMPARE(Service.Accepted(), 0);
 }
 

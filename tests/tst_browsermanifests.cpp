@@ -83,8 +83,8 @@ void TestBrowserManifests::chromiumIdComesFromTheKey()
 {
     // The first 32 hex digits of the SHA-256 of the DER public key, each digit
     // 0-f written as a-p.
-    const QByteArray Key = QByteArray::fromBase64(Extension().value("key").toString().toLatin1(),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray Key = QByteArray::fromBase64(
+        Extension().value("key").toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     QVERIFY(!Key.isEmpty());
     const QByteArray Hex = QCryptographicHash::hash(Key, QCryptographicHash::Sha256).toHex().left(32);
     QByteArray Id;
@@ -121,10 +121,10 @@ void TestBrowserManifests::hostManifests()
     }
     // Only the extension may start the host; Chromium wants the origin's final slash.
     QCOMPARE(Chromium.value("allowed_origins").toArray(),
-             QJsonArray{QStringLiteral("chrome-extension://" VARNELLO_CHROMIUM_EXTENSION_ID "/")});
+        QJsonArray{QStringLiteral("chrome-extension://" VARNELLO_CHROMIUM_EXTENSION_ID "/")});
     QVERIFY(!Chromium.contains("allowed_extensions"));
-    const QString GeckoId
-        = Extension().value("browser_specific_settings").toObject().value("gecko").toObject().value("id").toString();
+    const QString GeckoId =
+        Extension().value("browser_specific_settings").toObject().value("gecko").toObject().value("id").toString();
     QVERIFY(!GeckoId.isEmpty());
     QCOMPARE(Firefox.value("allowed_extensions").toArray(), QJsonArray{GeckoId});
     QVERIFY(!Firefox.contains("allowed_origins"));

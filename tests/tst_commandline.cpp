@@ -96,11 +96,12 @@ void TestCommandLine::qtLeavesWhatIsSetAside()
 {
     QFETCH(QString, arguments);
     const QStringList Given = QStringList{QCoreApplication::applicationFilePath(), QString::fromLatin1(ChildSwitch)}
-                              + arguments.split(u' ', Qt::SkipEmptyParts);
+        + arguments.split(u' ', Qt::SkipEmptyParts);
     QProcess Child;
     Child.start(Given.front(), Given.mid(1));
     QVERIFY(Child.waitForFinished(30000));
-    QVERIFY2(Child.exitStatus() == QProcess::NormalExit && Child.exitCode() == 0, Child.readAllStandardError().constData());
+    QVERIFY2(
+        Child.exitStatus() == QProcess::NormalExit && Child.exitCode() == 0, Child.readAllStandardError().constData());
     QByteArray Out = Child.readAllStandardOutput();
     QVERIFY(Out.endsWith('\0'));
     Out.chop(1);
@@ -124,17 +125,21 @@ void TestCommandLine::x11OptionsFollowThePlatform_data()
     QTest::newRow("X11") << QStringLiteral("xcb") << QString()
                          << "-geometry 1x1 -title t -icon i -display :5 -name n -visual 3 -dograb -nograb http://a/"
                          << "http://a/";
-    QTest::newRow("X11 by default") << QString() << QString() << "-geometry 1x1 -display :5 http://a/" << "http://a/";
-    QTest::newRow("X11 named on the command line") << QStringLiteral("offscreen") << QString()
-                                                   << "-platform xcb -geometry 1x1 -display :5 http://a/" << "http://a/";
+    QTest::newRow("X11 by default") << QString() << QString() << "-geometry 1x1 -display :5 http://a/"
+                                    << "http://a/";
+    QTest::newRow("X11 named on the command line")
+        << QStringLiteral("offscreen") << QString() << "-platform xcb -geometry 1x1 -display :5 http://a/"
+        << "http://a/";
     QTest::newRow("another platform named after -geometry")
         << QStringLiteral("xcb") << QString() << "-geometry 1x1 -platform offscreen -display :5 http://a/"
         << "-display :5 http://a/";
     QTest::newRow("another platform named before -geometry")
-        << QStringLiteral("xcb") << QString() << "-platform offscreen -geometry 1x1 http://a/" << "-geometry 1x1 http://a/";
+        << QStringLiteral("xcb") << QString() << "-platform offscreen -geometry 1x1 http://a/"
+        << "-geometry 1x1 http://a/";
     QTest::newRow("X11 among the fallbacks") << QStringLiteral("wayland;xcb") << QString() << "-display :5 http://a/"
                                              << "http://a/";
-    QTest::newRow("a Wayland session") << QString() << QStringLiteral("wayland") << "-geometry 1x1 -display :5 http://a/"
+    QTest::newRow("a Wayland session") << QString() << QStringLiteral("wayland")
+                                       << "-geometry 1x1 -display :5 http://a/"
                                        << "-geometry 1x1 http://a/";
     QTest::newRow("a value only when one follows") << QStringLiteral("xcb") << QString() << "http://a/ -display"
                                                    << "http://a/ -display";
@@ -156,28 +161,42 @@ void TestCommandLine::programOptions_data()
 {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<int>("action");
-    QTest::addColumn<QString>("url");     // or the problem, for a usage error
+    QTest::addColumn<QString>("url");      // or the problem, for a usage error
     QTest::addColumn<QString>("platform"); // the platform named, if any
     const int Run = int(TCommandLine::TAction::Run);
     const int Help = int(TCommandLine::TAction::Help);
     const int Version = int(TCommandLine::TAction::Version);
     const int Usage = int(TCommandLine::TAction::Usage);
-    QTest::newRow("nothing") << "" << Run << "" << "offscreen";
-    QTest::newRow("a URL") << "http://a/" << Run << "http://a/" << "offscreen";
-    QTest::newRow("a platform, then a URL") << "-platform minimal http://a/" << Run << "http://a/" << "minimal";
-    QTest::newRow("a URL, then a platform") << "http://a/ -platform minimal" << Run << "http://a/" << "minimal";
-    QTest::newRow("a URL that looks like an option, after --") << "-- -v" << Run << "-v" << "offscreen";
-    QTest::newRow("-?") << "-?" << Help << "" << "offscreen";
-    QTest::newRow("-h") << "-h" << Help << "" << "offscreen";
-    QTest::newRow("bundled") << "-hv" << Help << "" << "offscreen";
-    QTest::newRow("-v") << "-v" << Version << "" << "offscreen";
-    QTest::newRow("help, whatever else is wrong") << "--bogus a b --help" << Help << "" << "offscreen";
-    QTest::newRow("unknown option") << "--bogus" << Usage << "Unknown option 'bogus'." << "offscreen";
-    QTest::newRow("unknown option after a platform") << "-platform minimal --bogus" << Usage << "Unknown option 'bogus'."
-                                                     << "minimal";
-    QTest::newRow("two URLs") << "http://a/ http://b/" << Usage << "Only one URL is taken." << "offscreen";
+    QTest::newRow("nothing") << "" << Run << ""
+                             << "offscreen";
+    QTest::newRow("a URL") << "http://a/" << Run << "http://a/"
+                           << "offscreen";
+    QTest::newRow("a platform, then a URL") << "-platform minimal http://a/" << Run << "http://a/"
+                                            << "minimal";
+    QTest::newRow("a URL, then a platform") << "http://a/ -platform minimal" << Run << "http://a/"
+                                            << "minimal";
+    QTest::newRow("a URL that looks like an option, after --") << "-- -v" << Run << "-v"
+                                                               << "offscreen";
+    QTest::newRow("-?") << "-?" << Help << ""
+                        << "offscreen";
+    QTest::newRow("-h") << "-h" << Help << ""
+                        << "offscreen";
+    QTest::newRow("bundled") << "-hv" << Help << ""
+                             << "offscreen";
+    QTest::newRow("-v") << "-v" << Version << ""
+                        << "offscreen";
+    QTest::newRow("help, whatever else is wrong") << "--bogus a b --help" << Help << ""
+                                                  << "offscreen";
+    QTest::newRow("unknown option") << "--bogus" << Usage << "Unknown option 'bogus'."
+                                    << "offscreen";
+    QTest::newRow("unknown option after a platform")
+        << "-platform minimal --bogus" << Usage << "Unknown option 'bogus'."
+        << "minimal";
+    QTest::newRow("two URLs") << "http://a/ http://b/" << Usage << "Only one URL is taken."
+                              << "offscreen";
     QTest::newRow("Qt's option without its value")
-        << "http://a/ -session" << Usage << "Unknown options: s, e, s, s, i, o, n." << "offscreen";
+        << "http://a/ -session" << Usage << "Unknown options: s, e, s, s, i, o, n."
+        << "offscreen";
 }
 
 void TestCommandLine::programOptions()
@@ -186,8 +205,9 @@ void TestCommandLine::programOptions()
     QFETCH(int, action);
     QFETCH(QString, url);
     QFETCH(QString, platform);
-    const TCommandLine Line = ParseCommandLine(QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts),
-                                               {QStringLiteral("offscreen"), QString()});
+    const TCommandLine Line = ParseCommandLine(
+        QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts),
+        {QStringLiteral("offscreen"), QString()});
     QCOMPARE(int(Line.Action), action);
     QCOMPARE(action == int(TCommandLine::TAction::Usage) ? Line.Problem : Line.Url, url);
     QVERIFY(Line.PlatformNamed);
@@ -201,26 +221,69 @@ void TestCommandLine::platformProblem_data()
     QTest::addColumn<QString>("display");  // DISPLAY
     QTest::addColumn<QString>("wayland");  // WAYLAND_DISPLAY
     QTest::addColumn<QString>("problem");  // after "remote-varnello-client: "
-    const QString Neither = QStringLiteral("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    const QString Neither = QStringLiteral(
+        "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
     // No platform named: Qt picks one for the display it finds.
-    QTest::newRow("no display") << "" << "" << "" << "" << Neither;
-    QTest::newRow("an X display") << "" << "" << ":5" << "" << "the display :5 cannot be reached.";
-    QTest::newRow("a Wayland display") << "" << "" << "" << "wayland-1" << "the display wayland-1 cannot be reached.";
-    QTest::newRow("both, X named first") << "" << "" << ":5" << "wayland-1" << "the display :5 cannot be reached.";
-    QTest::newRow("-display before DISPLAY") << "-display :7" << "" << ":5" << "" << "the display :7 cannot be reached.";
-    QTest::newRow("-display alone") << "-display :7" << "" << "" << "" << "the display :7 cannot be reached.";
+    QTest::newRow("no display") << ""
+                                << ""
+                                << ""
+                                << "" << Neither;
+    QTest::newRow("an X display") << ""
+                                  << ""
+                                  << ":5"
+                                  << ""
+                                  << "the display :5 cannot be reached.";
+    QTest::newRow("a Wayland display") << ""
+                                       << ""
+                                       << ""
+                                       << "wayland-1"
+                                       << "the display wayland-1 cannot be reached.";
+    QTest::newRow("both, X named first") << ""
+                                         << ""
+                                         << ":5"
+                                         << "wayland-1"
+                                         << "the display :5 cannot be reached.";
+    QTest::newRow("-display before DISPLAY") << "-display :7"
+                                             << ""
+                                             << ":5"
+                                             << ""
+                                             << "the display :7 cannot be reached.";
+    QTest::newRow("-display alone") << "-display :7"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "the display :7 cannot be reached.";
     // A platform named: its own display, whatever else is set.
-    QTest::newRow("X11 named, no DISPLAY") << "" << "xcb" << "" << "wayland-1"
+    QTest::newRow("X11 named, no DISPLAY") << ""
+                                           << "xcb"
+                                           << ""
+                                           << "wayland-1"
                                            << "no display to open the window on: DISPLAY is not set.";
-    QTest::newRow("X11 named on the command line") << "-platform xcb" << "" << ":5" << ""
+    QTest::newRow("X11 named on the command line") << "-platform xcb"
+                                                   << ""
+                                                   << ":5"
+                                                   << ""
                                                    << "the display :5 cannot be reached.";
-    QTest::newRow("X11 first among fallbacks") << "" << "xcb;wayland" << ":5" << "wayland-1"
+    QTest::newRow("X11 first among fallbacks") << ""
+                                               << "xcb;wayland"
+                                               << ":5"
+                                               << "wayland-1"
                                                << "the display :5 cannot be reached.";
-    QTest::newRow("Wayland named, no WAYLAND_DISPLAY") << "" << "wayland" << ":5" << ""
-                                                       << "no display to open the window on: WAYLAND_DISPLAY is not set.";
-    QTest::newRow("Wayland by another plugin's name") << "" << "wayland-egl" << "" << "wayland-1"
+    QTest::newRow("Wayland named, no WAYLAND_DISPLAY")
+        << ""
+        << "wayland"
+        << ":5"
+        << ""
+        << "no display to open the window on: WAYLAND_DISPLAY is not set.";
+    QTest::newRow("Wayland by another plugin's name") << ""
+                                                      << "wayland-egl"
+                                                      << ""
+                                                      << "wayland-1"
                                                       << "the display wayland-1 cannot be reached.";
-    QTest::newRow("a platform that does not exist") << "-platform nowhere" << "" << ":5" << "wayland-1"
+    QTest::newRow("a platform that does not exist") << "-platform nowhere"
+                                                    << ""
+                                                    << ":5"
+                                                    << "wayland-1"
                                                     << "the platform \"nowhere\" cannot be started.";
 }
 
@@ -232,8 +295,8 @@ void TestCommandLine::platformProblem()
     QFETCH(QString, display);
     QFETCH(QString, wayland);
     QFETCH(QString, problem);
-    const TCommandLine Line = ParseCommandLine(QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts),
-                                               {platform, QString()});
+    const TCommandLine Line = ParseCommandLine(
+        QStringList{QStringLiteral("program")} + arguments.split(u' ', Qt::SkipEmptyParts), {platform, QString()});
     QCOMPARE(PlatformProblem(Line, display, wayland), QStringLiteral("remote-varnello-client: ") + problem);
 }
 

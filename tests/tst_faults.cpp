@@ -118,7 +118,7 @@ void TestFaults::faultMatrix()
         Expected << ErrorDisplayText(Message);
     if (Expected.isEmpty())
         QVERIFY2(Error.isEmpty() && Reply == QString::fromLatin1(Wire::Reply),
-                 qPrintable(QStringLiteral("error '%1', reply '%2'").arg(Error, Reply)));
+            qPrintable(QStringLiteral("error '%1', reply '%2'").arg(Error, Reply)));
     else
         QVERIFY2(Expected.contains(Error) && Reply.isEmpty(), qPrintable(QStringLiteral("error '%1'").arg(Error)));
     QVERIFY(Watcher.Boxes.size() <= 1);

@@ -13,11 +13,11 @@ Q_DECLARE_METATYPE(THandoverMessage::TRead)
 
 char *toString(const THandoverMessage &Message)
 {
-    return QTest::toString(QStringLiteral("version %1, token \"%2\", URL \"%3\"")
-                               .arg(int(Message.Version))
-                               .arg(QString::fromLatin1(Message.Token.toPercentEncoding()),
-                                    Message.Url.size() > 80 ? QStringLiteral("%1 characters").arg(Message.Url.size())
-                                                            : Message.Url));
+    return QTest::toString(
+        QStringLiteral("version %1, token \"%2\", URL \"%3\"")
+            .arg(int(Message.Version))
+            .arg(QString::fromLatin1(Message.Token.toPercentEncoding()),
+                Message.Url.size() > 80 ? QStringLiteral("%1 characters").arg(Message.Url.size()) : Message.Url));
 }
 
 namespace {
@@ -63,7 +63,8 @@ void TestHandoverMessage::parse_data()
                                << Message(TVersion::AwaitsTaken, "token-1", "http://a/");
     QTest::newRow("version 1") << Handover(1, "token-1", Url) << TRead::Complete
                                << Message(TVersion::ActedOnAtOnce, "token-1", "http://a/");
-    QTest::newRow("no token") << Handover(2, "", Url) << TRead::Complete << Message(TVersion::AwaitsTaken, "", "http://a/");
+    QTest::newRow("no token") << Handover(2, "", Url) << TRead::Complete
+                              << Message(TVersion::AwaitsTaken, "", "http://a/");
     QTest::newRow("no URL") << Handover(2, "t", "") << TRead::Complete << Message(TVersion::AwaitsTaken, "t", "");
     // The length, not a line end, says where the URL ends.
     QTest::newRow("line breaks in the URL") << Handover(2, "t", "http://a/\nhttp://b/\r\n") << TRead::Complete
@@ -80,26 +81,27 @@ void TestHandoverMessage::parse_data()
     QTest::newRow("nothing yet") << QByteArray() << TRead::Incomplete << None;
     QTest::newRow("part of the first line") << QByteArray("remote-varn") << TRead::Incomplete << None;
     QTest::newRow("the first line") << QByteArray("remote-varnello-client handover 2\n") << TRead::Incomplete << None;
-    QTest::newRow("the token, not the length") << QByteArray("remote-varnello-client handover 2\nt\n12") << TRead::Incomplete
-                                               << None;
+    QTest::newRow("the token, not the length")
+        << QByteArray("remote-varnello-client handover 2\nt\n12") << TRead::Incomplete << None;
     QTest::newRow("cut in the URL") << Handover(2, "t", Url).chopped(1) << TRead::Incomplete << None;
     QTest::newRow("a header just short enough, so far")
-        << QByteArray("remote-varnello-client handover 2\n")
-               + QByteArray(THandoverMessage::MaxHeaderSize - 35, 't') << TRead::Incomplete << None;
+        << QByteArray("remote-varnello-client handover 2\n") + QByteArray(THandoverMessage::MaxHeaderSize - 35, 't')
+        << TRead::Incomplete << None;
 
     // The window drops these at once, whatever may follow.
     QTest::newRow("another program's greeting") << QByteArray("GET / HTTP/1.0\r\n\r\n") << TRead::Malformed << None;
     QTest::newRow("a version not known") << Handover(3, "t", Url) << TRead::Malformed << None;
     QTest::newRow("more than announced") << Handover(2, "t", Url) + "taken\n" << TRead::Malformed << None;
     QTest::newRow("more than announced, version 1") << Handover(1, "", Url) + "junk" << TRead::Malformed << None;
-    QTest::newRow("length beyond the limit") << QByteArray("remote-varnello-client handover 1\n\n99999999\nx")
-                                             << TRead::Malformed << None;
+    QTest::newRow("length beyond the limit")
+        << QByteArray("remote-varnello-client handover 1\n\n99999999\nx") << TRead::Malformed << None;
     QTest::newRow("URL beyond the limit") << Handover(2, "t", AtLimit + 'u') << TRead::Malformed << None;
     QTest::newRow("length not a number") << QByteArray("remote-varnello-client handover 1\n\n1x\nx") << TRead::Malformed
                                          << None;
     QTest::newRow("length with a sign") << QByteArray("remote-varnello-client handover 2\n\n+1\nx") << TRead::Malformed
                                         << None;
-    QTest::newRow("negative length") << QByteArray("remote-varnello-client handover 2\n\n-1\n") << TRead::Malformed << None;
+    QTest::newRow("negative length") << QByteArray("remote-varnello-client handover 2\n\n-1\n") << TRead::Malformed
+                                     << None;
     QTest::newRow("no length") << QByteArray("remote-varnello-client handover 2\n\n\n") << TRead::Malformed << None;
     QTest::newRow("invalid UTF-8") << Handover(2, "", "http://\xff\xfe/") << TRead::Malformed << None;
     QTest::newRow("a header that never ends")
@@ -111,16 +113,16 @@ void TestHandoverMessage::parse_data()
 
     // An activation token is printable ASCII, and short: anything else is
     // not passed on, as a launch does not send it.
-    QTest::newRow("token with a control character") << Handover(2, "t\x1b]0;x\x07", Url) << TRead::Complete
-                                                    << Message(TVersion::AwaitsTaken, "", "http://a/");
+    QTest::newRow("token with a control character")
+        << Handover(2, "t\x1b]0;x\x07", Url) << TRead::Complete << Message(TVersion::AwaitsTaken, "", "http://a/");
     QTest::newRow("token with a blank") << Handover(2, "t t", Url) << TRead::Complete
                                         << Message(TVersion::AwaitsTaken, "", "http://a/");
     QTest::newRow("token beyond ASCII") << Handover(2, "t\xc3\xbc", Url) << TRead::Complete
                                         << Message(TVersion::AwaitsTaken, "", "http://a/");
     QTest::newRow("token at its limit") << Handover(2, QByteArray(THandoverMessage::MaxTokenSize, 't'), Url)
                                         << TRead::Complete
-                                        << Message(TVersion::AwaitsTaken, QByteArray(THandoverMessage::MaxTokenSize, 't'),
-                                                   "http://a/");
+                                        << Message(TVersion::AwaitsTaken,
+                                               QByteArray(THandoverMessage::MaxTokenSize, 't'), "http://a/");
     QTest::newRow("token beyond its limit") << Handover(2, QByteArray(THandoverMessage::MaxTokenSize + 1, 't'), Url)
                                             << TRead::Complete << Message(TVersion::AwaitsTaken, "", "http://a/");
 }
@@ -164,12 +166,12 @@ void TestHandoverMessage::encode_data()
         << Message(TVersion::AwaitsTaken, "t", QStringLiteral("http://a/\n\u00fc\u20ac\U0001F600 x"))
         << Handover(2, "t", "http://a/\n\xc3\xbc\xe2\x82\xac\xf0\x9f\x98\x80 x") << QByteArray("t");
     QTest::newRow("nothing") << Message(TVersion::AwaitsTaken, "", "") << Handover(2, "", "") << QByteArray();
-    QTest::newRow("token with a line break") << Message(TVersion::AwaitsTaken, "t\nu", "http://a/")
-                                             << Handover(2, "", "http://a/") << QByteArray();
-    QTest::newRow("token with a control character") << Message(TVersion::AwaitsTaken, "t\x7f", "http://a/")
-                                                    << Handover(2, "", "http://a/") << QByteArray();
-    QTest::newRow("token too long") << Message(TVersion::AwaitsTaken, QByteArray(THandoverMessage::MaxTokenSize + 1, 't'),
-                                               "http://a/")
+    QTest::newRow("token with a line break")
+        << Message(TVersion::AwaitsTaken, "t\nu", "http://a/") << Handover(2, "", "http://a/") << QByteArray();
+    QTest::newRow("token with a control character")
+        << Message(TVersion::AwaitsTaken, "t\x7f", "http://a/") << Handover(2, "", "http://a/") << QByteArray();
+    QTest::newRow("token too long") << Message(
+        TVersion::AwaitsTaken, QByteArray(THandoverMessage::MaxTokenSize + 1, 't'), "http://a/")
                                     << Handover(2, "", "http://a/") << QByteArray();
 }
 
@@ -198,7 +200,8 @@ void TestHandoverMessage::answers_data()
         QTest::addRow("%s: in part", Name.constData()) << Word << Word.left(2) << TRead::Incomplete;
         QTest::addRow("%s: whole", Name.constData()) << Word << Word << TRead::Complete;
         QTest::addRow("%s: whole, then more", Name.constData()) << Word << Word + "x" << TRead::Complete;
-        QTest::addRow("%s: without its line end", Name.constData()) << Word << Word.chopped(1) + 'x' << TRead::Malformed;
+        QTest::addRow("%s: without its line end", Name.constData())
+            << Word << Word.chopped(1) + 'x' << TRead::Malformed;
         QTest::addRow("%s: another word", Name.constData()) << Word << QByteArray("no\n") << TRead::Malformed;
     }
 }

@@ -82,7 +82,7 @@ void TestHostForms::hostForms_data()
     Address("IPv4-mapped IPv6", QStringLiteral("::ffff:127.0.0.1"), QStringLiteral("::ffff:127.0.0.1"), AF_INET6);
     Address("scope by name", QStringLiteral("fe80::1%lo"), QStringLiteral("fe80::1") + LoopbackScope(), AF_INET6);
     Address("scope by name, in brackets", QStringLiteral("[fe80::1%lo]"), QStringLiteral("fe80::1") + LoopbackScope(),
-            AF_INET6);
+        AF_INET6);
     Address("scope by number", QStringLiteral("fe80::1%7"), QStringLiteral("fe80::1%7"), AF_INET6);
 
     // Everything else goes to the resolver as it stands.
@@ -123,7 +123,7 @@ void TestHostForms::hostForms()
 void TestHostForms::refusedTextNamesTheHost()
 {
     QCOMPARE(HostForms::RefusedText(QStringLiteral("127.1")),
-             QStringLiteral("Invalid host address \"127.1\": write it as four decimal numbers without leading zeros"));
+        QStringLiteral("Invalid host address \"127.1\": write it as four decimal numbers without leading zeros"));
 }
 
 void TestHostForms::addressValue()

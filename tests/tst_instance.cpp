@@ -75,7 +75,8 @@ QByteArray ReadAtLeast(QLocalSocket &Socket, int Count, int LimitMs = 3000)
     QSignalSpy Arrived(&Socket, &QLocalSocket::readyRead);
     QElapsedTimer Clock;
     Clock.start();
-    while (Socket.bytesAvailable() < Count && Socket.state() == QLocalSocket::ConnectedState && Clock.elapsed() < LimitMs)
+    while (
+        Socket.bytesAvailable() < Count && Socket.state() == QLocalSocket::ConnectedState && Clock.elapsed() < LimitMs)
         Arrived.wait(int(qMax<qint64>(1, LimitMs - Clock.elapsed())));
     return Socket.readAll();
 }
@@ -239,7 +240,8 @@ void TestInstance::printingOptionsNeedNoDisplay_data()
     QTest::newRow("--help") << "--help" << Usage << HelpOption;
     QTest::newRow("-h") << "-h" << Usage << HelpOption;
     QTest::newRow("-?") << "-?" << Usage << HelpOption;
-    QTest::newRow("--version") << "--version" << QByteArray("remote-varnello-client " VARNELLO_VERSION "\n") << QByteArray();
+    QTest::newRow("--version") << "--version" << QByteArray("remote-varnello-client " VARNELLO_VERSION "\n")
+                               << QByteArray();
 }
 
 void TestInstance::printingOptionsNeedNoDisplay()
@@ -292,25 +294,36 @@ void TestInstance::startWithoutADisplay_data()
     QTest::addColumn<int>("exitCode");     // Runs: the window opens
     QTest::addColumn<QByteArray>("problem");
     const QStringList Bogus{QStringLiteral("--bogus")};
-    const QStringList OffscreenBogus{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
-    const QStringList OffscreenUrl{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("http://x/")};
-    QTest::newRow("unknown option") << Bogus << "" << "" << 2 << QByteArray("Unknown option 'bogus'.");
-    QTest::newRow("Qt option, then an unknown one") << OffscreenBogus << "" << "" << 2 << QByteArray("Unknown option 'bogus'.");
-    QTest::newRow("two URLs") << QStringList{QStringLiteral("http://a/"), QStringLiteral("http://b/")} << "" << ""
-                              << 2 << QByteArray("Only one URL is taken.");
-    QTest::newRow("platform from the environment") << QStringList() << "" << "offscreen" << Runs << QByteArray();
-    QTest::newRow("platform on the command line, then a URL") << OffscreenUrl << "" << "" << Runs << QByteArray();
-    QTest::newRow("no display") << QStringList() << "" << "" << 1
-                                << QByteArray("no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
-    QTest::newRow("a URL, no display") << QStringList{QStringLiteral("http://x/")} << "" << "" << 1
-                                       << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const QStringList OffscreenBogus{
+        QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
+    const QStringList OffscreenUrl{
+        QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("http://x/")};
+    QTest::newRow("unknown option") << Bogus << ""
+                                    << "" << 2 << QByteArray("Unknown option 'bogus'.");
+    QTest::newRow("Qt option, then an unknown one") << OffscreenBogus << ""
+                                                    << "" << 2 << QByteArray("Unknown option 'bogus'.");
+    QTest::newRow("two URLs") << QStringList{QStringLiteral("http://a/"), QStringLiteral("http://b/")} << ""
+                              << "" << 2 << QByteArray("Only one URL is taken.");
+    QTest::newRow("platform from the environment") << QStringList() << ""
+                                                   << "offscreen" << Runs << QByteArray();
+    QTest::newRow("platform on the command line, then a URL") << OffscreenUrl << ""
+                                                              << "" << Runs << QByteArray();
+    QTest::newRow("no display") << QStringList() << ""
+                                << "" << 1
+                                << QByteArray(
+                                       "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    QTest::newRow("a URL, no display") << QStringList{QStringLiteral("http://x/")} << ""
+                                       << "" << 1 << QByteArray("neither DISPLAY nor WAYLAND_DISPLAY is set");
     const QString Absent = DisplayWithoutServer();
     QTest::newRow("a display with no server")
-        << QStringList() << Absent << "" << 1 << QStringLiteral("the display %1 cannot be reached.").arg(Absent).toUtf8();
-    QTest::newRow("xcb named, no DISPLAY") << QStringList() << "" << "xcb" << 1
-                                           << QByteArray("no display to open the window on: DISPLAY is not set.");
-    QTest::newRow("a platform that does not exist") << QStringList{QStringLiteral("-platform"), QStringLiteral("nowhere")}
-                                                    << "" << "" << 1 << QByteArray("the platform \"nowhere\" cannot be started.");
+        << QStringList() << Absent << "" << 1
+        << QStringLiteral("the display %1 cannot be reached.").arg(Absent).toUtf8();
+    QTest::newRow("xcb named, no DISPLAY")
+        << QStringList() << ""
+        << "xcb" << 1 << QByteArray("no display to open the window on: DISPLAY is not set.");
+    QTest::newRow("a platform that does not exist")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("nowhere")} << ""
+        << "" << 1 << QByteArray("the platform \"nowhere\" cannot be started.");
 }
 
 // Without a display the program ends as any command-line program does: a usage
@@ -362,8 +375,8 @@ void TestInstance::qtOptionsBeforeTheUrl()
     QProcessEnvironment Env = Environment();
     Env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     const TRun Second = Run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
-                             QStringLiteral("fusion"), QStringLiteral("-reverse"), QStringLiteral("http://handed/")},
-                            Env);
+                                QStringLiteral("fusion"), QStringLiteral("-reverse"), QStringLiteral("http://handed/")},
+        Env);
     QCOMPARE(Second.ExitCode, 0);
     QCOMPARE(Received.size(), 1);
     QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://handed/"));
@@ -382,11 +395,15 @@ void TestInstance::urlFillsTheFieldAsOneUndoableEdit_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("field"); // empty: the field keeps what it had
-    QTest::newRow("verbatim, encoded characters and all") << "http://x/a%20b?r=%41" << "http://x/a%20b?r=%41";
+    QTest::newRow("verbatim, encoded characters and all") << "http://x/a%20b?r=%41"
+                                                          << "http://x/a%20b?r=%41";
     // A second line could hide a second URL in the same frame.
-    QTest::newRow("two lines") << "http://a/line1\nhttp://evil/line2" << "http://a/line1";
-    QTest::newRow("blank lines first") << "\r\n  \nhttp://b/\n" << "http://b/";
-    QTest::newRow("nothing but blanks") << " \n\t" << "";
+    QTest::newRow("two lines") << "http://a/line1\nhttp://evil/line2"
+                               << "http://a/line1";
+    QTest::newRow("blank lines first") << "\r\n  \nhttp://b/\n"
+                                       << "http://b/";
+    QTest::newRow("nothing but blanks") << " \n\t"
+                                        << "";
 }
 
 void TestInstance::urlFillsTheFieldAsOneUndoableEdit()
@@ -434,7 +451,9 @@ void TestInstance::localFilesAreRefused()
         Form.TakeUrl(url);
         QFAIL("a local file was taken");
     } catch (const Exception &Error) {
-        QCOMPARE(Error.Message(), url.trimmed() + QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was."));
+        QCOMPARE(Error.Message(),
+            url.trimmed()
+                + QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was."));
     }
     QCOMPARE(Url->text(), QStringLiteral("http://kept/"));
 }
@@ -442,7 +461,7 @@ void TestInstance::localFilesAreRefused()
 void TestInstance::relativePathsAreHandedOverWhole_data()
 {
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<bool>("exists"); // a file of that name is in the launch's folder
+    QTest::addColumn<bool>("exists");    // a file of that name is in the launch's folder
     QTest::addColumn<QString>("handed"); // below the launch's folder; empty: the argument as given
     QTest::newRow("a file here") << "file.torrent" << true << "/file.torrent";
     QTest::newRow("a file below here") << "./sub/../file.torrent" << true << "/file.torrent";
@@ -471,7 +490,8 @@ void TestInstance::relativePathsAreHandedOverWhole()
     const TRun Second = Run({argument}, Environment(), Folder.path());
     QVERIFY2(Second.ExitCode == 0, Second.Err.constData());
     QCOMPARE(Received.size(), 1);
-    QCOMPARE(Received.at(0).at(0).toString(), handed.isEmpty() ? argument : QDir(Folder.path()).canonicalPath() + handed);
+    QCOMPARE(
+        Received.at(0).at(0).toString(), handed.isEmpty() ? argument : QDir(Folder.path()).canonicalPath() + handed);
 }
 
 // The whole program: a URL on the command line opens the window with it; a
@@ -655,7 +675,8 @@ void TestInstance::malformedHandoversAreDropped_data()
     QTest::newRow("more than announced") << Handover("http://a/", QByteArray(), 1) + "junk";
     QTest::newRow("invalid UTF-8") << Handover("http://\xff\xfe/", QByteArray(), 1);
     QTest::newRow("cut short, then silence") << Handover("http://a/", QByteArray(), 1).chopped(2);
-    QTest::newRow("a header that never ends") << QByteArray("remote-varnello-client handover 1\n") + QByteArray(4096, 't');
+    QTest::newRow("a header that never ends")
+        << QByteArray("remote-varnello-client handover 1\n") + QByteArray(4096, 't');
 }
 
 // Whatever arrives, nothing reaches the window but a well-formed handover,
@@ -680,7 +701,8 @@ void TestInstance::malformedHandoversAreDropped()
     QCOMPARE(Received.size(), 0);
     QCOMPARE(Watcher.Boxes.size(), 0);
 
-    QVERIFY(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://ok/"), QByteArray(), Error));
+    QVERIFY(
+        TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://ok/"), QByteArray(), Error));
     QCOMPARE(Received.size(), 1);
 }
 
@@ -699,8 +721,9 @@ void TestInstance::otherUsersAreRefused()
     // Let the other user reach the socket, so that only the window's own check
     // stands in the way. (Asking Qt for the folder now would put its mode back.)
     const QByteArray Path = QFile::encodeName(TSingleInstance::SocketPath());
-    QFile::setPermissions(m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                 | QFileDevice::ExeOther | QFileDevice::ReadOther);
+    QFile::setPermissions(m_runtime->path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther
+            | QFileDevice::ReadOther);
     ::chmod(Path.constData(), 0777);
     const QByteArray Message = Handover("http://from/another/user", QByteArray(), 1);
 
@@ -755,7 +778,7 @@ void TestInstance::displaySpellingsShareOneWindow()
     const QString Runtime = m_runtime->path();
     const QString Wayland = WaylandPathFor(QStringLiteral("wayland-7"));
     const QStringList SameWayland = {WaylandPathFor(Runtime + QStringLiteral("/wayland-7")),
-                                     WaylandPathFor(Runtime + QStringLiteral("//./wayland-7"))};
+        WaylandPathFor(Runtime + QStringLiteral("//./wayland-7"))};
     const QString OtherWayland = WaylandPathFor(QStringLiteral("/elsewhere/wayland-7"));
     qputenv("DISPLAY", OldDisplay);
     if (!OldWayland.isEmpty())
@@ -824,7 +847,8 @@ void TestInstance::handoverIsActedOnOnceTaken()
     if (!closes)
         QVERIFY(Closed.size() == 1 || Closed.wait(3 * TSingleInstance::AnswerTimeOutMs));
     // A later handover still gets through, and only it arrives.
-    QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error), qPrintable(Error));
+    QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error),
+        qPrintable(Error));
     QCOMPARE(Received.size(), 1);
     QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://next/"));
 }
@@ -868,7 +892,8 @@ void TestInstance::launchThatGaveUpIsNotActedOn()
     QVERIFY(Late.readAllStandardError().contains("did not answer within a second"));
 
     // The window runs again: the next launch gets through, and only its URL arrives.
-    QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error), qPrintable(Error));
+    QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error),
+        qPrintable(Error));
     QCOMPARE(Received.size(), 1);
     QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://next/"));
 }
@@ -921,8 +946,8 @@ void TestInstance::relativeRuntimeFolderIsIgnored()
     QVERIFY(User);
     // Where the runtime folder falls back to lies in the test's own scratch folder.
     const QString Fallback = Scratch.filePath(QStringLiteral("tmp/runtime-") + QString::fromLocal8Bit(User->pw_name));
-    QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("first")) && QDir(Scratch.path()).mkpath(QStringLiteral("second"))
-            && QDir().mkpath(Fallback));
+    QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("first"))
+        && QDir(Scratch.path()).mkpath(QStringLiteral("second")) && QDir().mkpath(Fallback));
     QFile::setPermissions(Fallback, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Fallback));
     const QString Socket = TSingleInstance::SocketPath();

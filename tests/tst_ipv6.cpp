@@ -85,9 +85,8 @@ void TestIpv6::hosts_data()
     QTest::newRow("written out in full") << "0:0:0:0:0:0:0:1" << QStringList() << Reply;
     QTest::newRow("name with IPv6 only") << "service.test" << QStringList{QStringLiteral("::1")} << Reply;
     // IPv4 stays first: nothing listens on 127.0.0.1 at the service's port.
-    QTest::newRow("name with both, IPv4 first") << "service.test"
-                                                << QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")}
-                                                << "Connection Failed";
+    QTest::newRow("name with both, IPv4 first")
+        << "service.test" << QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")} << "Connection Failed";
     QTest::newRow("unclosed bracket is a name") << "[::1" << QStringList() << "Null Remote Address";
 }
 
@@ -149,8 +148,8 @@ void TestIpv6::windowAndSenderReachIpv6()
     for (const QString &Host : {QStringLiteral("::1"), QStringLiteral("[::1]")}) {
         Finished.clear();
         Sender.start(QStringLiteral(VARNELLO_SEND_PROGRAM),
-                     {QStringLiteral("--host"), Host, QStringLiteral("--port"), QString::number(Service.Port()),
-                      QStringLiteral("http://sender/")});
+            {QStringLiteral("--host"), Host, QStringLiteral("--port"), QString::number(Service.Port()),
+                QStringLiteral("http://sender/")});
         QVERIFY(Finished.wait(10000));
         QCOMPARE(Sender.exitCode(), 0);
         QCOMPARE(Sender.readAllStandardOutput(), Reply16 + '\n');

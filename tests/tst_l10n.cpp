@@ -25,9 +25,8 @@
 
 namespace {
 
-const QStringList Eight = {QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("fr"),
-                           QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("pt_BR"),
-                           QStringLiteral("ru"), QStringLiteral("zh_CN")};
+const QStringList Eight = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+    QStringLiteral("ja"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
 
 // Every character of Text has a glyph in Font, its fallbacks included: no
 // empty boxes where a word should be. Names the first that has none.
@@ -127,23 +126,24 @@ void TestL10n::languageChoice_data()
     // Qt reads LANGUAGE even then; the C library does not.
     QTest::newRow("LC_ALL=C over LANGUAGE") << "C" << None << "de_DE.UTF-8" << QStringList{"de"} << "en";
     QTest::newRow("LC_ALL=C.UTF-8 over LANGUAGE") << "C.UTF-8" << None << "de_DE.UTF-8" << QStringList{"de"} << "en";
-    QTest::newRow("LC_MESSAGES=POSIX over LANG") << None << "POSIX" << "fr_FR.UTF-8" << QStringList{"fr-FR"} << "en";
+    QTest::newRow("LC_MESSAGES=POSIX over LANG") << None << "POSIX"
+                                                 << "fr_FR.UTF-8" << QStringList{"fr-FR"} << "en";
     QTest::newRow("LANG=C over LANGUAGE") << None << None << "C" << QStringList{"ru"} << "en";
     QTest::newRow("nothing set is C") << None << None << None << QStringList{"fr"} << "en";
-    QTest::newRow("LC_ALL over LC_MESSAGES=C") << "it_IT.UTF-8" << "C" << None << QStringList{"it-IT"} << "it";
-    QTest::newRow("first of LANGUAGE we have") << None << None << "en_US.UTF-8"
-                                              << QStringList{"sv-SE", "sv", "fr-FR", "fr"} << "fr";
+    QTest::newRow("LC_ALL over LC_MESSAGES=C") << "it_IT.UTF-8"
+                                               << "C" << None << QStringList{"it-IT"} << "it";
+    QTest::newRow("first of LANGUAGE we have")
+        << None << None << "en_US.UTF-8" << QStringList{"sv-SE", "sv", "fr-FR", "fr"} << "fr";
     QTest::newRow("English earlier wins") << None << None << "de_DE.UTF-8" << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("none we have") << None << None << "sv_SE.UTF-8" << QStringList{"sv-SE", "sv"} << "en";
     QTest::newRow("Brazilian Portuguese") << None << None << "pt_BR.UTF-8" << QStringList{"pt-BR", "pt"} << "pt_BR";
-    QTest::newRow("Portugal's is not Brazil's") << None << None << "pt_PT.UTF-8" << QStringList{"pt-PT", "pt"}
-                                                << "en";
+    QTest::newRow("Portugal's is not Brazil's") << None << None << "pt_PT.UTF-8" << QStringList{"pt-PT", "pt"} << "en";
     QTest::newRow("simplified Chinese") << None << None << "zh_CN.UTF-8" << QStringList{"zh-CN", "zh-Hans-CN", "zh"}
                                         << "zh_CN";
-    QTest::newRow("simplified by its script") << None << None << "zh_SG.UTF-8" << QStringList{"zh-Hans-SG", "zh"}
-                                              << "zh_CN";
-    QTest::newRow("traditional is not simplified") << None << None << "zh_TW.UTF-8"
-                                                   << QStringList{"zh-TW", "zh-Hant-TW", "zh"} << "en";
+    QTest::newRow("simplified by its script")
+        << None << None << "zh_SG.UTF-8" << QStringList{"zh-Hans-SG", "zh"} << "zh_CN";
+    QTest::newRow("traditional is not simplified")
+        << None << None << "zh_TW.UTF-8" << QStringList{"zh-TW", "zh-Hant-TW", "zh"} << "en";
     QTest::newRow("Russian with a modifier") << None << None << "ru_RU.UTF-8" << QStringList{"ru_RU@latin"} << "ru";
     QTest::newRow("no languages at all") << None << None << "es_ES.UTF-8" << QStringList{} << "en";
 }
@@ -207,14 +207,22 @@ void TestL10n::systemErrorText_data()
     QTest::addColumn<QString>("Language");
     QTest::addColumn<QString>("Expected");
 
-    QTest::newRow("de") << ENOENT << "de" << "Datei oder Verzeichnis nicht gefunden";
-    QTest::newRow("en") << ENOENT << "en" << "No such file or directory";
-    QTest::newRow("fr") << ECONNREFUSED << "fr" << "Connexion refusée";
-    QTest::newRow("pt_BR, not pt") << ENOENT << "pt_BR" << "Arquivo ou diretório inexistente";
-    QTest::newRow("zh_CN") << ENOENT << "zh_CN" << "没有那个文件或目录";
-    QTest::newRow("de: a number without a text") << 4242 << "de" << "Unbekannter Fehler 4242";
-    QTest::newRow("en: a number without a text") << 4242 << "en" << "Unknown error 4242";
-    QTest::newRow("no catalogue: English") << ENOENT << "xx" << "No such file or directory";
+    QTest::newRow("de") << ENOENT << "de"
+                        << "Datei oder Verzeichnis nicht gefunden";
+    QTest::newRow("en") << ENOENT << "en"
+                        << "No such file or directory";
+    QTest::newRow("fr") << ECONNREFUSED << "fr"
+                        << "Connexion refusée";
+    QTest::newRow("pt_BR, not pt") << ENOENT << "pt_BR"
+                                   << "Arquivo ou diretório inexistente";
+    QTest::newRow("zh_CN") << ENOENT << "zh_CN"
+                           << "没有那个文件或目录";
+    QTest::newRow("de: a number without a text") << 4242 << "de"
+                                                 << "Unbekannter Fehler 4242";
+    QTest::newRow("en: a number without a text") << 4242 << "en"
+                                                 << "Unknown error 4242";
+    QTest::newRow("no catalogue: English") << ENOENT << "xx"
+                                           << "No such file or directory";
 }
 
 void TestL10n::systemErrorText()
@@ -234,7 +242,7 @@ void TestL10n::systemErrorTextIgnoresTheProcessLocale()
     const QByteArray OldLanguage = qgetenv("LANGUAGE");
     qputenv("LANGUAGE", "de");
     const bool German = std::setlocale(LC_ALL, "C.UTF-8")
-                        && QString::fromUtf8(std::strerror(ENOENT)) == QLatin1String("Datei oder Verzeichnis nicht gefunden");
+        && QString::fromUtf8(std::strerror(ENOENT)) == QLatin1String("Datei oder Verzeichnis nicht gefunden");
     const QString English = L10n::SystemErrorText(ENOENT, QStringLiteral("en"));
     const QString FromGerman = L10n::SystemErrorText(ENOENT, QStringLiteral("de"));
     std::setlocale(LC_ALL, Saved.constData());
@@ -256,7 +264,8 @@ void TestL10n::catalogues()
         QCOMPARE(L10n::CurrentLanguage(), Language);
         // Qt's own catalogue is there too: its buttons speak the same language.
         QVERIFY2(L10n::Translate("QPlatformTheme", "Close") != QLatin1String("Close"), qPrintable(Language));
-        QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Close") != QLatin1String("Close"), qPrintable(Language));
+        QVERIFY2(
+            QCoreApplication::translate("QPlatformTheme", "Close") != QLatin1String("Close"), qPrintable(Language));
     }
     // A language without a catalogue of the program's own is English, Qt's included.
     QVERIFY(!L10n::UseLanguage(QStringLiteral("sv")));
@@ -293,9 +302,15 @@ void TestL10n::windowInEachLanguage()
         QWidget *Control;
         const char *Source;
     } Shown[] = {
-        {Ui.Label1, "Server Adress:"}, {Ui.Label2, "Port:"},         {Ui.Label3, "URL To Send:"},
-        {Ui.Label4, "Password:"},      {Ui.Label5, "Server Reply:"}, {Ui.SendURL_But, "Send This URL"},
-        {Ui.Close_But, "Close"},       {Ui.Conn_CBox, "Connected"},  {Ui.SavePass_CBox, "Save Password"},
+        {Ui.Label1, "Server Adress:"},
+        {Ui.Label2, "Port:"},
+        {Ui.Label3, "URL To Send:"},
+        {Ui.Label4, "Password:"},
+        {Ui.Label5, "Server Reply:"},
+        {Ui.SendURL_But, "Send This URL"},
+        {Ui.Close_But, "Close"},
+        {Ui.Conn_CBox, "Connected"},
+        {Ui.SavePass_CBox, "Save Password"},
     };
     for (const auto &[Control, Source] : Shown) {
         const QString Translated = Catalogue.translate("TMain_Form", Source);
@@ -306,12 +321,12 @@ void TestL10n::windowInEachLanguage()
         // Whole: as wide and as high as the text asks, nothing cut or elided.
         const QSize Need = Control->sizeHint();
         QVERIFY2(Control->width() >= Need.width() && Control->height() >= Need.height(),
-                 qPrintable(QStringLiteral("%1: %2x%3 for a text that needs %4x%5")
-                                .arg(Translated)
-                                .arg(Control->width())
-                                .arg(Control->height())
-                                .arg(Need.width())
-                                .arg(Need.height())));
+            qPrintable(QStringLiteral("%1: %2x%3 for a text that needs %4x%5")
+                           .arg(Translated)
+                           .arg(Control->width())
+                           .arg(Control->height())
+                           .arg(Need.width())
+                           .arg(Need.height())));
     }
     // A screen reader names each field by its label, in the same language.
     QCOMPARE(AccessibleName(Ui.Host_Edit), Ui.Label1->text());
@@ -359,14 +374,14 @@ void TestL10n::linesBeforeTheWindow_data()
     QTest::newRow("help: German") << Client << Help << QStringList{"LANG=de_DE.UTF-8"} << ClientGerman;
     QTest::newRow("help: Japanese") << Client << Help << QStringList{"LANG=ja_JP.UTF-8"}
                                     << QStringLiteral("使い方: remote-varnello-client [オプション] [URL]");
-    QTest::newRow("help: LANGUAGE in an English session") << Client << Help
-                                                          << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << ClientGerman;
-    QTest::newRow("help: LC_ALL=C over LANG") << Client << Help << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"}
-                                              << ClientUsage;
-    QTest::newRow("help: C.UTF-8 whatever LANGUAGE says") << Client << Help
-                                                          << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << ClientUsage;
-    QTest::newRow("help: a language without a catalogue") << Client << Help << QStringList{"LANG=sv_SE.UTF-8"}
-                                                          << ClientUsage;
+    QTest::newRow("help: LANGUAGE in an English session")
+        << Client << Help << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << ClientGerman;
+    QTest::newRow("help: LC_ALL=C over LANG")
+        << Client << Help << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << ClientUsage;
+    QTest::newRow("help: C.UTF-8 whatever LANGUAGE says")
+        << Client << Help << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << ClientUsage;
+    QTest::newRow("help: a language without a catalogue")
+        << Client << Help << QStringList{"LANG=sv_SE.UTF-8"} << ClientUsage;
     // Qt's own wording of the parser's error, from Qt's catalogue.
     QTest::newRow("usage error: German") << Client << QStringList{"--bogus"} << QStringList{"LANG=de_DE.UTF-8"}
                                          << QStringLiteral("remote-varnello-client: Unbekannte Option 'bogus'.");
@@ -374,17 +389,20 @@ void TestL10n::linesBeforeTheWindow_data()
                                     << QStringLiteral("remote-varnello-client: Unknown option 'bogus'.");
 
     QTest::newRow("send help: German") << Send << Help << QStringList{"LANG=de_DE.UTF-8"}
-                                       << QStringLiteral("Aufruf: varnello-send [--host HOST] [--port PORT] [--timeout MS]");
+                                       << QStringLiteral(
+                                              "Aufruf: varnello-send [--host HOST] [--port PORT] [--timeout MS]");
     QTest::newRow("send help: C") << Send << Help << QStringList{"LANG=C"}
                                   << QStringLiteral("Usage: varnello-send [--host HOST] [--port PORT] [--timeout MS]");
     // The system's text in the sentence's language, never the one of a
     // process locale that LANGUAGE bent.
-    const QStringList NoFile{QStringLiteral("--password-file"), QStringLiteral("/nonexistent/pw"),
-                             QStringLiteral("http://example.org/")};
-    QTest::newRow("send: system error in German") << Send << NoFile << QStringList{"LANG=de_DE.UTF-8"}
+    const QStringList NoFile{
+        QStringLiteral("--password-file"), QStringLiteral("/nonexistent/pw"), QStringLiteral("http://example.org/")};
+    QTest::newRow("send: system error in German")
+        << Send << NoFile << QStringList{"LANG=de_DE.UTF-8"}
         << QStringLiteral("varnello-send: das Passwort kann nicht aus /nonexistent/pw gelesen werden: "
                           "Datei oder Verzeichnis nicht gefunden");
-    QTest::newRow("send: system error in English") << Send << NoFile << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"}
+    QTest::newRow("send: system error in English")
+        << Send << NoFile << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"}
         << QStringLiteral("varnello-send: cannot read the password from /nonexistent/pw: No such file or directory");
 }
 

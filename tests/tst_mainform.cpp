@@ -140,7 +140,7 @@ bool TestMainForm::DropOn(QWidget *Target, const QMimeData &Data)
     while (!Receiver->acceptDrops() && Receiver->parentWidget())
         Receiver = Receiver->parentWidget();
     const QPoint At = Target->mapTo(Receiver->window(), Target->rect().center())
-                      - Receiver->mapTo(Receiver->window(), QPoint());
+        - Receiver->mapTo(Receiver->window(), QPoint());
     QDragEnterEvent Enter(At, Qt::CopyAction | Qt::LinkAction, &Data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Receiver, &Enter);
     if (!Enter.isAccepted())
@@ -208,7 +208,7 @@ void TestMainForm::tabOrderAndStartFocus()
 {
     QCOMPARE(QApplication::focusWidget(), m_ui->SendURL_But);
     const QList<QWidget *> Expected = {m_ui->Port_Edit, m_ui->Host_Edit, m_ui->URL_Edit, m_ui->Close_But,
-                                       m_ui->SavePass_CBox, m_ui->Pass_Edit, m_ui->SendURL_But};
+        m_ui->SavePass_CBox, m_ui->Pass_Edit, m_ui->SendURL_But};
     for (QWidget *Next : Expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Next);
@@ -319,8 +319,10 @@ void TestMainForm::failuresKeepUrlAndNoReply_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("message");
-    QTest::newRow("port abc") << "abc" << "'abc' is not a valid integer value.";
-    QTest::newRow("port with trailing blank") << "55443 " << "'55443 ' is not a valid integer value.";
+    QTest::newRow("port abc") << "abc"
+                              << "'abc' is not a valid integer value.";
+    QTest::newRow("port with trailing blank") << "55443 "
+                                              << "'55443 ' is not a valid integer value.";
 }
 
 void TestMainForm::failuresKeepUrlAndNoReply()
@@ -356,7 +358,7 @@ void TestMainForm::connectThatNeverCompletesTimesOutAfterThreeSeconds()
     QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Connection Timed out.")}));
     QVERIFY2(Watcher.Boxes.at(0).AtMs >= 2900 && Watcher.Boxes.at(0).AtMs < 5000,
-             qPrintable(QString::number(Watcher.Boxes.at(0).AtMs)));
+        qPrintable(QString::number(Watcher.Boxes.at(0).AtMs)));
     QCOMPARE(m_ui->ServRep_Label->text(), QStringLiteral("No Reply!"));
     QCOMPARE(m_ui->URL_Edit->text(), Url);
 }
@@ -438,15 +440,24 @@ void TestMainForm::errorDisplayText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("ends in a letter") << "Connection Failed" << "Connection Failed.";
-    QTest::newRow("ends in a dot") << "Done." << "Done.";
-    QTest::newRow("ends in a parenthesis") << "failed (x)" << "failed (x)";
-    QTest::newRow("ends in a digit") << "Unknown Error No. 5" << "Unknown Error No. 5.";
-    QTest::newRow("ends in a slash") << "a/" << "a/.";
-    QTest::newRow("ends in a comma") << "a," << "a,";
-    QTest::newRow("ends in a blank") << "a " << "a ";
-    QTest::newRow("ends in a quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ends in a letter") << "Connection Failed"
+                                      << "Connection Failed.";
+    QTest::newRow("ends in a dot") << "Done."
+                                   << "Done.";
+    QTest::newRow("ends in a parenthesis") << "failed (x)"
+                                           << "failed (x)";
+    QTest::newRow("ends in a digit") << "Unknown Error No. 5"
+                                     << "Unknown Error No. 5.";
+    QTest::newRow("ends in a slash") << "a/"
+                                     << "a/.";
+    QTest::newRow("ends in a comma") << "a,"
+                                     << "a,";
+    QTest::newRow("ends in a blank") << "a "
+                                     << "a ";
+    QTest::newRow("ends in a quote") << "'x' is not a valid integer value"
+                                     << "'x' is not a valid integer value.";
     QTest::newRow("ends non-ASCII") << QStringLiteral("\u00e9") << QStringLiteral("\u00e9.");
 }
 
@@ -502,19 +513,18 @@ void TestMainForm::layoutFitsItsTexts()
 {
     TMain_Form &Form = *m_form;
     const TFormControls &Ui = *m_ui;
-    const QList<QWidget *> Controls = {Ui.Label1, Ui.Label2, Ui.Label3, Ui.Label4, Ui.Label5,
-                                       Ui.ServRep_Label, Ui.SendURL_But, Ui.Close_But, Ui.Conn_CBox,
-                                       Ui.SavePass_CBox, Ui.Host_Edit, Ui.Port_Edit, Ui.URL_Edit,
-                                       Ui.Pass_Edit};
+    const QList<QWidget *> Controls = {Ui.Label1, Ui.Label2, Ui.Label3, Ui.Label4, Ui.Label5, Ui.ServRep_Label,
+        Ui.SendURL_But, Ui.Close_But, Ui.Conn_CBox, Ui.SavePass_CBox, Ui.Host_Edit, Ui.Port_Edit, Ui.URL_Edit,
+        Ui.Pass_Edit};
     auto CheckFits = [&] {
         for (QWidget *Control : Controls) {
             const QSize Need = Control == Ui.ServRep_Label ? Control->minimumSize() : Control->minimumSizeHint();
             QVERIFY2(Control->width() >= Need.width() && Control->height() >= Need.height(),
-                     qPrintable(Control->objectName()));
+                qPrintable(Control->objectName()));
             for (QWidget *Other : Controls) {
                 if (Other != Control)
                     QVERIFY2(!Control->geometry().intersects(Other->geometry()),
-                             qPrintable(Control->objectName() + QLatin1String(" overlaps ") + Other->objectName()));
+                        qPrintable(Control->objectName() + QLatin1String(" overlaps ") + Other->objectName()));
             }
         }
         // Every text is shown whole.
@@ -582,8 +592,8 @@ void TestMainForm::droppedUrlLandsInUrlField_data()
     const QString EscapedUrl = QStringLiteral("http://x/a%20b?r=%41");
     for (const char *Target : {"Main_Form", "Label5", "Host_Edit", "Port_Edit", "Pass_Edit", "URL_Edit"})
         QTest::addRow("on %s", Target) << Target << Escaped << EscapedUrl;
-    QTest::newRow("comment and two links") << "URL_Edit" << QByteArray("# from a list\r\nhttp://one/%41\r\nhttp://two/\r\n")
-                                           << "http://one/%41";
+    QTest::newRow("comment and two links")
+        << "URL_Edit" << QByteArray("# from a list\r\nhttp://one/%41\r\nhttp://two/\r\n") << "http://one/%41";
     QTest::newRow("blanks and non-ASCII get encoded")
         << "Main_Form" << QByteArray("http://x/a b/\xc3\xbc\r\n") << "http://x/a%20b/%C3%BC";
 }
@@ -624,17 +634,41 @@ void TestMainForm::pastedOrDroppedTextKeepsOneLine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     // "typed" is what the field held, all selected, before the paste or drop.
-    QTest::newRow("host, Ctrl+V, copied from a terminal") << "Host_Edit" << "Ctrl+V" << "files.lan\n" << "files.lan";
-    QTest::newRow("host, drop, CRLF lines") << "Host_Edit" << "drop" << "\r\nfiles.lan\r\nother\r\n" << "files.lan";
-    QTest::newRow("port, menu, CR only") << "Port_Edit" << "menu" << "55444\r55445" << "55444";
-    QTest::newRow("port, Shift+Insert, blank lines first") << "Port_Edit" << "Shift+Insert" << " \n\t\r\n55444" << "55444";
-    QTest::newRow("password, Ctrl+V, paragraph separator") << "Pass_Edit" << "Ctrl+V" << QStringLiteral("s3cret\u2029x") << "s3cret";
-    QTest::newRow("password, drop, line separator first") << "Pass_Edit" << "drop" << QStringLiteral("\u2028s3cret") << "s3cret";
-    QTest::newRow("URL, menu, trailing LF") << "URL_Edit" << "menu" << "http://example.org/a.zip\n" << "http://example.org/a.zip";
+    QTest::newRow("host, Ctrl+V, copied from a terminal") << "Host_Edit"
+                                                          << "Ctrl+V"
+                                                          << "files.lan\n"
+                                                          << "files.lan";
+    QTest::newRow("host, drop, CRLF lines") << "Host_Edit"
+                                            << "drop"
+                                            << "\r\nfiles.lan\r\nother\r\n"
+                                            << "files.lan";
+    QTest::newRow("port, menu, CR only") << "Port_Edit"
+                                         << "menu"
+                                         << "55444\r55445"
+                                         << "55444";
+    QTest::newRow("port, Shift+Insert, blank lines first") << "Port_Edit"
+                                                           << "Shift+Insert"
+                                                           << " \n\t\r\n55444"
+                                                           << "55444";
+    QTest::newRow("password, Ctrl+V, paragraph separator") << "Pass_Edit"
+                                                           << "Ctrl+V" << QStringLiteral("s3cret\u2029x") << "s3cret";
+    QTest::newRow("password, drop, line separator first") << "Pass_Edit"
+                                                          << "drop" << QStringLiteral("\u2028s3cret") << "s3cret";
+    QTest::newRow("URL, menu, trailing LF") << "URL_Edit"
+                                            << "menu"
+                                            << "http://example.org/a.zip\n"
+                                            << "http://example.org/a.zip";
     QTest::newRow("URL, drop, vertical tab and next line")
-        << "URL_Edit" << "drop" << QStringLiteral("\u000bhttp://a/\u0085http://b/") << "http://a/";
-    QTest::newRow("URL, Ctrl+V, one line untouched") << "URL_Edit" << "Ctrl+V" << " http://a/\tb " << " http://a/\tb ";
-    QTest::newRow("host, Ctrl+V, nothing but breaks keeps the field") << "Host_Edit" << "Ctrl+V" << "\r\n\n" << "typed";
+        << "URL_Edit"
+        << "drop" << QStringLiteral("\u000bhttp://a/\u0085http://b/") << "http://a/";
+    QTest::newRow("URL, Ctrl+V, one line untouched") << "URL_Edit"
+                                                     << "Ctrl+V"
+                                                     << " http://a/\tb "
+                                                     << " http://a/\tb ";
+    QTest::newRow("host, Ctrl+V, nothing but breaks keeps the field") << "Host_Edit"
+                                                                      << "Ctrl+V"
+                                                                      << "\r\n\n"
+                                                                      << "typed";
 }
 
 // Text copied from a terminal or a document carries line breaks; a one-line field
@@ -664,8 +698,8 @@ void TestMainForm::pastedOrDroppedTextKeepsOneLine()
         } else if (way == QLatin1String("Shift+Insert")) {
             QTest::keyClick(Field, Qt::Key_Insert, Qt::ShiftModifier);
         } else {
-            QContextMenuEvent Event(QContextMenuEvent::Mouse, Field->rect().center(),
-                                    Field->mapToGlobal(Field->rect().center()));
+            QContextMenuEvent Event(
+                QContextMenuEvent::Mouse, Field->rect().center(), Field->mapToGlobal(Field->rect().center()));
             QApplication::sendEvent(Field, &Event);
             QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 2000);
             auto *Menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -689,21 +723,37 @@ void TestMainForm::pastedOrDroppedTextKeepsOneLine()
 
 void TestMainForm::handoverLeavesTheKeyboardWithTheUser_data()
 {
-    QTest::addColumn<QString>("window"); // "active", "in the background" or "minimised"
+    QTest::addColumn<QString>("window");  // "active", "in the background" or "minimised"
     QTest::addColumn<QString>("focused"); // the control the user was at; an edit gets "abc" typed
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<QString>("fieldAfter"); // the text of focusAfter, once " def" is typed there
 
-    QTest::newRow("active, typing the password") << "active" << "Pass_Edit" << "Pass_Edit" << "abc def";
-    QTest::newRow("active, typing the host") << "active" << "Host_Edit" << "Host_Edit" << "127.0.0.1abc def";
+    QTest::newRow("active, typing the password") << "active"
+                                                 << "Pass_Edit"
+                                                 << "Pass_Edit"
+                                                 << "abc def";
+    QTest::newRow("active, typing the host") << "active"
+                                             << "Host_Edit"
+                                             << "Host_Edit"
+                                             << "127.0.0.1abc def";
     // The handed URL replaces what was typed; typing goes on at its end.
-    QTest::newRow("active, typing in the URL field") << "active" << "URL_Edit" << "URL_Edit" << "http://handed-over/ def";
+    QTest::newRow("active, typing in the URL field") << "active"
+                                                     << "URL_Edit"
+                                                     << "URL_Edit"
+                                                     << "http://handed-over/ def";
     // No key may send by itself in a window brought forward.
-    QTest::newRow("in the background, at Send This URL")
-        << "in the background" << "SendURL_But" << "URL_Edit" << "http://handed-over/ def";
-    QTest::newRow("in the background, password typed")
-        << "in the background" << "Pass_Edit" << "URL_Edit" << "http://handed-over/ def";
-    QTest::newRow("minimised, at Send This URL") << "minimised" << "SendURL_But" << "URL_Edit" << "http://handed-over/ def";
+    QTest::newRow("in the background, at Send This URL") << "in the background"
+                                                         << "SendURL_But"
+                                                         << "URL_Edit"
+                                                         << "http://handed-over/ def";
+    QTest::newRow("in the background, password typed") << "in the background"
+                                                       << "Pass_Edit"
+                                                       << "URL_Edit"
+                                                       << "http://handed-over/ def";
+    QTest::newRow("minimised, at Send This URL") << "minimised"
+                                                 << "SendURL_But"
+                                                 << "URL_Edit"
+                                                 << "http://handed-over/ def";
 }
 
 // A later launch hands a URL over while the user works: the keys they go on
@@ -763,8 +813,10 @@ void TestMainForm::handoverLeavesTheKeyboardWithTheUser()
     QCOMPARE(Watcher.Texts(), QStringList());
     // A password typed is stored when its field is left, and only then: a
     // window brought forward left it; a window in use did not.
-    const QString Stored = TProfileFile(Settings::FileName()).ReadString(Settings::Section, Settings::PasswordKey, QString());
-    QCOMPARE(Stored, focused == QLatin1String("Pass_Edit") && focusAfter != focused ? QStringLiteral("abc") : QString());
+    const QString Stored =
+        TProfileFile(Settings::FileName()).ReadString(Settings::Section, Settings::PasswordKey, QString());
+    QCOMPARE(
+        Stored, focused == QLatin1String("Pass_Edit") && focusAfter != focused ? QStringLiteral("abc") : QString());
 }
 
 QTEST_MAIN(TestMainForm)

@@ -203,7 +203,8 @@ void TestMsgClient::exchange_data()
     QTest::newRow("9999-byte message") << "pw" << QString(9999, QLatin1Char('a')) << TServiceAct::Reply;
     QTest::newRow("10000-byte message") << "pw" << QString(10000, QLatin1Char('a')) << TServiceAct::Reply;
     QTest::newRow("65535-byte frame") << "pw" << QString(Wire::LargestMessage, QLatin1Char('a')) << TServiceAct::Reply;
-    QTest::newRow("non-ASCII") << QStringLiteral("pässwörd") << QStringLiteral("http://例え.jp/ü") << TServiceAct::Reply;
+    QTest::newRow("non-ASCII") << QStringLiteral("pässwörd") << QStringLiteral("http://例え.jp/ü")
+                               << TServiceAct::Reply;
     // Every way a service may treat the exchange. A refused connect has a test
     // of its own, with the events around it.
     for (const TServiceCase &Case : ServiceCases()) {
@@ -275,14 +276,16 @@ void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting_data()
     const QString Nul(QChar::Null);
     const QString InUrl = QStringLiteral("URL cannot hold a NUL character; nothing was sent");
     const QString InPassword = QStringLiteral("Password cannot hold a NUL character; nothing was sent");
-    QTest::newRow("in the URL") << "pw" << "http://a/" + Nul + "b" << InUrl;
+    QTest::newRow("in the URL") << "pw"
+                                << "http://a/" + Nul + "b" << InUrl;
     QTest::newRow("a URL of one NUL") << "pw" << Nul << InUrl;
-    QTest::newRow("in the password") << "p" + Nul + "w" << "http://a/" << InPassword;
+    QTest::newRow("in the password") << "p" + Nul + "w"
+                                     << "http://a/" << InPassword;
     QTest::newRow("at the end of the password") << "pw" + Nul << "http://a/" << InPassword;
     QTest::newRow("in both: the first frame is named") << Nul << Nul << InPassword;
     // Too long for a frame too, which is found only after connecting.
-    QTest::newRow("in a URL too long for a frame") << "pw" << QString(Wire::LargestMessage + 1, QLatin1Char('a')) + Nul
-                                                   << InUrl;
+    QTest::newRow("in a URL too long for a frame")
+        << "pw" << QString(Wire::LargestMessage + 1, QLatin1Char('a')) + Nul << InUrl;
 }
 
 void TestMsgClient::nulInAFrameIsRefusedBeforeConnecting()
@@ -326,8 +329,8 @@ void TestMsgClient::connectFailures()
     auto Client = MakeClient(UnusedLoopbackPort());
     Client->SetHost(host);
     if (resolver >= 0)
-        Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::TMode(resolver),
-                                                            QStringList{QStringLiteral("127.0.0.1")}));
+        Client->SetResolver(
+            std::make_shared<TFakeResolver>(TFakeResolver::TMode(resolver), QStringList{QStringLiteral("127.0.0.1")}));
     QStringList Events;
     Client->OnConnectionFailed = [&](QObject *) { Events << QStringLiteral("failed"); };
     Client->OnConnect = [&](QObject *) { Events << QStringLiteral("connect"); };
@@ -392,8 +395,7 @@ void TestMsgClient::lookupTakesFirstIpv4Address()
     TFakeService Service(Answering("a", "b"));
     auto Client = MakeClient(Service.Port());
     Client->SetHost(QStringLiteral("service.test"));
-    Client->SetResolver(std::make_shared<TFakeResolver>(
-        TFakeResolver::Succeed,
+    Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
         QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}));
     int Resolved = 0;
     Client->OnHostResolved = [&](QObject *) { ++Resolved; };
@@ -444,36 +446,36 @@ const QList<TCancelCase> &CancelCases()
     using W = TSockTransport::TWaitKind;
     static const QList<TCancelCase> Cases = {
         {"lookup", W::Lookup,
-         [](TMsgClient &Client, TStage &) {
-             Client.SetHost(QStringLiteral("slow.test"));
-             Client.SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Hang));
-             return true;
-         },
-         QStringLiteral("Host Lookup Canceled"), QStringLiteral("ESockError")},
+            [](TMsgClient &Client, TStage &) {
+                Client.SetHost(QStringLiteral("slow.test"));
+                Client.SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Hang));
+                return true;
+            },
+            QStringLiteral("Host Lookup Canceled"), QStringLiteral("ESockError")},
         {"connect", W::Connect,
-         [](TMsgClient &Client, TStage &Stage) {
-             Stage.Blackhole = std::make_unique<TBlackholeListener>();
-             Client.SetPort(Stage.Blackhole->Port());
-             return Stage.Blackhole->Ready();
-         },
-         QStringLiteral("Connection Canceled"), QStringLiteral("ESockError")},
+            [](TMsgClient &Client, TStage &Stage) {
+                Stage.Blackhole = std::make_unique<TBlackholeListener>();
+                Client.SetPort(Stage.Blackhole->Port());
+                return Stage.Blackhole->Ready();
+            },
+            QStringLiteral("Connection Canceled"), QStringLiteral("ESockError")},
         // A service that never reads, and a message far larger than its buffers.
         {"write", W::Write,
-         [](TMsgClient &Client, TStage &Stage) {
-             Stage.Service = std::make_unique<TFakeService>(
-                 [](TServiceConnection &Connection) { Connection.Pause(3000); }, 2048);
-             Client.SetPort(Stage.Service->Port());
-             Stage.Message = QString(Wire::LargestMessage, QLatin1Char('u'));
-             return true;
-         },
-         QStringLiteral("Socket send aborted"), QStringLiteral("EAbortError")},
+            [](TMsgClient &Client, TStage &Stage) {
+                Stage.Service = std::make_unique<TFakeService>(
+                    [](TServiceConnection &Connection) { Connection.Pause(3000); }, 2048);
+                Client.SetPort(Stage.Service->Port());
+                Stage.Message = QString(Wire::LargestMessage, QLatin1Char('u'));
+                return true;
+            },
+            QStringLiteral("Socket send aborted"), QStringLiteral("EAbortError")},
         {"read", W::Read,
-         [](TMsgClient &Client, TStage &Stage) {
-             Stage.Service = std::make_unique<TFakeService>(ServiceScript(TServiceAct::NeverReply, {"", "x"}));
-             Client.SetPort(Stage.Service->Port());
-             return true;
-         },
-         QStringLiteral("Socket send aborted"), QStringLiteral("EAbortError")},
+            [](TMsgClient &Client, TStage &Stage) {
+                Stage.Service = std::make_unique<TFakeService>(ServiceScript(TServiceAct::NeverReply, {"", "x"}));
+                Client.SetPort(Stage.Service->Port());
+                return true;
+            },
+            QStringLiteral("Socket send aborted"), QStringLiteral("EAbortError")},
     };
     return Cases;
 }
@@ -598,8 +600,9 @@ void TestMsgClient::eventsAcrossOneExchange()
     Client->OnStatus = [&](QObject *, const QString &Text) { Events << Text; }; // ReportLevel 0: silent
     Client->Disconnect();
     QCOMPARE(Client->Post(QStringLiteral("abcde")), Reply);
-    QCOMPARE(Events, QStringList({QStringLiteral("disconnect"), QStringLiteral("connect"), QStringLiteral("sent"),
-                                  QStringLiteral("disconnect")}));
+    QCOMPARE(Events,
+        QStringList({QStringLiteral("disconnect"), QStringLiteral("connect"), QStringLiteral("sent"),
+            QStringLiteral("disconnect")}));
 }
 
 void TestMsgClient::statusTextsFollowReportLevel_data()
@@ -610,10 +613,9 @@ void TestMsgClient::statusTextsFollowReportLevel_data()
     QTest::newRow("1: connection") << 1 << QStringList({QStringLiteral("Connected"), QStringLiteral("Disconnected")});
     QTest::newRow("8: everything") << 8
                                    << QStringList({QStringLiteral("Resolving service.test"),
-                                                   QStringLiteral("Connecting to 127.0.0.1:PORT"),
-                                                   QStringLiteral("Connected"), QStringLiteral("Sent 6 bytes"),
-                                                   QStringLiteral("Sent 9 bytes"), QStringLiteral("Received 16 bytes"),
-                                                   QStringLiteral("Disconnected")});
+                                          QStringLiteral("Connecting to 127.0.0.1:PORT"), QStringLiteral("Connected"),
+                                          QStringLiteral("Sent 6 bytes"), QStringLiteral("Sent 9 bytes"),
+                                          QStringLiteral("Received 16 bytes"), QStringLiteral("Disconnected")});
 }
 
 void TestMsgClient::statusTextsFollowReportLevel()
@@ -704,10 +706,14 @@ void TestMsgClient::stalledWrite_data()
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("errorClass");
-    QTest::newRow("message client, time-out") << false << false << "Send Timed out" << "ESockError";
-    QTest::newRow("plain transport, time-out") << true << false << "Send Timed out" << "ESockError";
-    QTest::newRow("message client, cancel") << false << true << "Socket send aborted" << "EAbortError";
-    QTest::newRow("plain transport, cancel") << true << true << "Socket send aborted" << "EAbortError";
+    QTest::newRow("message client, time-out") << false << false << "Send Timed out"
+                                              << "ESockError";
+    QTest::newRow("plain transport, time-out") << true << false << "Send Timed out"
+                                               << "ESockError";
+    QTest::newRow("message client, cancel") << false << true << "Socket send aborted"
+                                            << "EAbortError";
+    QTest::newRow("plain transport, cancel") << true << true << "Socket send aborted"
+                                             << "EAbortError";
 }
 
 void TestMsgClient::stalledWrite()
@@ -719,8 +725,7 @@ void TestMsgClient::stalledWrite()
 
     // The service takes the connection and never reads: large frames fill the
     // small buffers and the write has to wait.
-    TFakeService Service([](TServiceConnection &Connection) { Connection.Pause(3000); },
-                         2048);
+    TFakeService Service([](TServiceConnection &Connection) { Connection.Pause(3000); }, 2048);
     std::unique_ptr<TSockTransport> Transport;
     if (plainTransport)
         Transport = std::make_unique<TSockTransport>();
@@ -760,10 +765,10 @@ namespace {
 
 // What the client waits for while the nested loop runs.
 enum class TTarget {
-    Lookup,  // the fake resolver's answer, EventMs after it was asked
+    Lookup,       // the fake resolver's answer, EventMs after it was asked
     ServiceReply, // the reply, EventMs after the request
-    Connect, // a connect left pending by a full accept queue, let in at 100 ms
-    Refused, // the same connect, refused at 100 ms
+    Connect,      // a connect left pending by a full accept queue, let in at 100 ms
+    Refused,      // the same connect, refused at 100 ms
 };
 
 // Every row has the same shape: the nested loop starts at 50 ms, before what
@@ -821,8 +826,8 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
     auto Client = MakeClient(ConnectStage ? Blackhole.Port() : Service.Port(), Case.TimeOutMs);
     if (Case.Target == TTarget::Lookup) {
         Client->SetHost(QStringLiteral("service.test"));
-        Client->SetResolver(std::make_shared<TFakeResolver>(TFakeResolver::Succeed,
-                                                            QStringList{QStringLiteral("127.0.0.1")}, Case.EventMs));
+        Client->SetResolver(std::make_shared<TFakeResolver>(
+            TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")}, Case.EventMs));
     }
     bool NestedRan = false;
     QTimer::singleShot(50, Client.get(), [&] {
@@ -970,8 +975,10 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
     Client->OnInvalidHost = [&](bool &) { ++InvalidHost; };
 
     const TOutcome Outcome = PostCatching(*Client, QStringLiteral("abcde"));
-    QCOMPARE(Outcome.Error, QStringLiteral("Invalid host address \"%1\": write it as four decimal numbers without "
-                                           "leading zeros").arg(host));
+    QCOMPARE(Outcome.Error,
+        QStringLiteral("Invalid host address \"%1\": write it as four decimal numbers without "
+                       "leading zeros")
+            .arg(host));
     QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
     QCOMPARE(Resolver->Names, QStringList());
     QCOMPARE(InvalidHost, 0);

@@ -27,8 +27,7 @@ const QString NotUtf8 = QStringLiteral("The request is not UTF-8 text; nothing w
 const QString NotObject = QStringLiteral("The request is not a JSON object; nothing was sent");
 const QString MoreThanObject = QStringLiteral("The request holds more than its JSON object; nothing was sent");
 const QString NoUrl = QStringLiteral("The request holds no \"url\" text; nothing was sent");
-const QString NotAUrl =
-    QStringLiteral("Only http, https, ftp and magnet links can be sent, and this is not a URL");
+const QString NotAUrl = QStringLiteral("Only http, https, ftp and magnet links can be sent, and this is not a URL");
 
 QString NotScheme(const char *Scheme)
 {
@@ -66,21 +65,20 @@ void TestNativeMessage::readFrame_data()
     const QByteArray Json = R"({"url":"http://a/"})";
     QTest::newRow("nothing yet") << QByteArray() << int(F::Incomplete) << 0u << QByteArray();
     QTest::newRow("three bytes of the header") << Header(19).left(3) << int(F::Incomplete) << 0u << QByteArray();
-    QTest::newRow("header, payload short by one") << Message(Json).chopped(1) << int(F::Incomplete) << 19u
-                                                  << QByteArray();
+    QTest::newRow("header, payload short by one")
+        << Message(Json).chopped(1) << int(F::Incomplete) << 19u << QByteArray();
     QTest::newRow("whole message") << Message(Json) << int(F::Complete) << 19u << Json;
-    QTest::newRow("whole message, the next one begun") << Message(Json) + Header(7).left(2) << int(F::Complete)
-                                                       << 19u << Json;
+    QTest::newRow("whole message, the next one begun")
+        << Message(Json) + Header(7).left(2) << int(F::Complete) << 19u << Json;
     QTest::newRow("empty message") << Header(0) << int(F::Complete) << 0u << QByteArray();
-    QTest::newRow("largest length allowed, still to come") << Header(1024 * 1024) << int(F::Incomplete)
-                                                           << 1048576u << QByteArray();
-    QTest::newRow("one byte over the limit") << Header(1024 * 1024 + 1) << int(F::TooLong) << 1048577u
-                                             << QByteArray();
+    QTest::newRow("largest length allowed, still to come")
+        << Header(1024 * 1024) << int(F::Incomplete) << 1048576u << QByteArray();
+    QTest::newRow("one byte over the limit") << Header(1024 * 1024 + 1) << int(F::TooLong) << 1048577u << QByteArray();
     QTest::newRow("all bits set") << Header(0xFFFFFFFFu) << int(F::TooLong) << 0xFFFFFFFFu << QByteArray();
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     // Native order on this machine: 256, not 65536.
-    QTest::newRow("byte order") << QByteArray("\x00\x01\x00\x00", 4) + QByteArray(256, ' ') << int(F::Complete)
-                                << 256u << QByteArray(256, ' ');
+    QTest::newRow("byte order") << QByteArray("\x00\x01\x00\x00", 4) + QByteArray(256, ' ') << int(F::Complete) << 256u
+                                << QByteArray(256, ' ');
 #endif
 }
 
@@ -128,12 +126,12 @@ void TestNativeMessage::parseRequest_data()
     QTest::addColumn<QString>("Error");
 
     QTest::newRow("link") << QByteArray(R"({"url":"http://a/b"})") << "http://a/b" << QString();
-    QTest::newRow("blanks and other keys") << QByteArray(" \n{ \"tab\": 3, \"url\" : \"http://a/\" }\r\n ")
-                                           << "http://a/" << QString();
+    QTest::newRow("blanks and other keys")
+        << QByteArray(" \n{ \"tab\": 3, \"url\" : \"http://a/\" }\r\n ") << "http://a/" << QString();
     QTest::newRow("escapes") << QByteArray(R"({"url":"http:\/\/a\/\u00e9\ud83d\ude00"})")
                              << QStringLiteral("http://a/\u00e9\U0001F600") << QString();
-    QTest::newRow("UTF-8 as it is") << QByteArray("{\"url\":\"http://a/\xc3\xa9\"}") << QStringLiteral("http://a/\u00e9")
-                                    << QString();
+    QTest::newRow("UTF-8 as it is") << QByteArray("{\"url\":\"http://a/\xc3\xa9\"}")
+                                    << QStringLiteral("http://a/\u00e9") << QString();
     // An empty or odd link is the link policy's to refuse, not the parser's.
     QTest::newRow("empty url") << QByteArray(R"({"url":""})") << "" << QString();
 
@@ -147,8 +145,8 @@ void TestNativeMessage::parseRequest_data()
 
     QTest::newRow("two objects") << QByteArray(R"({"url":"http://a/"}{"url":"http://b/"})") << QString()
                                  << MoreThanObject;
-    QTest::newRow("two objects, one a line") << QByteArray("{\"url\":\"http://a/\"}\n{\"url\":\"http://b/\"}\n")
-                                             << QString() << MoreThanObject;
+    QTest::newRow("two objects, one a line")
+        << QByteArray("{\"url\":\"http://a/\"}\n{\"url\":\"http://b/\"}\n") << QString() << MoreThanObject;
     QTest::newRow("object, then text") << QByteArray(R"({"url":"http://a/"} x)") << QString() << MoreThanObject;
 
     QTest::newRow("no url") << QByteArray("{}") << QString() << NoUrl;
@@ -159,10 +157,12 @@ void TestNativeMessage::parseRequest_data()
     QTest::newRow("url an object") << QByteArray(R"({"url":{"href":"http://a/"}})") << QString() << NoUrl;
 
     QTest::newRow("stray byte in the link") << QByteArray("{\"url\":\"http://a/\xff\"}") << QString() << NotUtf8;
-    QTest::newRow("overlong slash") << QByteArray("{\"url\":\"http:\xc0\xaf\xc0\xaf" "a/\"}") << QString() << NotUtf8;
+    QTest::newRow("overlong slash") << QByteArray("{\"url\":\"http:\xc0\xaf\xc0\xaf"
+                                                  "a/\"}")
+                                    << QString() << NotUtf8;
     QTest::newRow("encoded surrogate") << QByteArray("{\"url\":\"http://a/\xed\xa0\x80\"}") << QString() << NotUtf8;
-    QTest::newRow("character cut short at the end") << QByteArray("{\"url\":\"http://a/\"}\xe2\x82") << QString()
-                                                    << NotUtf8;
+    QTest::newRow("character cut short at the end")
+        << QByteArray("{\"url\":\"http://a/\"}\xe2\x82") << QString() << NotUtf8;
     QTest::newRow("Latin-1 outside the strings") << QByteArray("{\"url\":\"http://a/\"\xa0}") << QString() << NotUtf8;
 }
 
@@ -201,8 +201,8 @@ void TestNativeMessage::linkRefusal_data()
     QTest::newRow("chrome") << "chrome://settings/passwords" << NotScheme("chrome");
     QTest::newRow("extension page") << "chrome-extension://abcdefghijklmnopabcdefghijklmnop/options.html"
                                     << NotScheme("chrome-extension");
-    QTest::newRow("Firefox extension page") << "moz-extension://4b1c6a1e-2f3d-4e5f-8a9b-0c1d2e3f4a5b/popup.html"
-                                            << NotScheme("moz-extension");
+    QTest::newRow("Firefox extension page")
+        << "moz-extension://4b1c6a1e-2f3d-4e5f-8a9b-0c1d2e3f4a5b/popup.html" << NotScheme("moz-extension");
     QTest::newRow("view-source") << "view-source:http://example.org/" << NotScheme("view-source");
     QTest::newRow("mailto") << "mailto:someone@example.org" << NotScheme("mailto");
     QTest::newRow("ws") << "ws://example.org/socket" << NotScheme("ws");
@@ -241,17 +241,22 @@ void TestNativeMessage::answers_data()
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Shown"); // what the browser reads back
 
-    QTest::newRow("reply") << true << "QUEUED #00000042" << "QUEUED #00000042";
-    QTest::newRow("error") << false << "Connection Failed" << "Connection Failed";
-    QTest::newRow("quotes, backslash, controls") << true << QStringLiteral("a\"b\\c\x01\n") << QStringLiteral("a\"b\\c\x01\n");
-    QTest::newRow("beyond the basic plane") << false << QStringLiteral("\U0001F600 \u00e9") << QStringLiteral("\U0001F600 \u00e9");
-    QTest::newRow("empty") << true << "" << "";
+    QTest::newRow("reply") << true << "QUEUED #00000042"
+                           << "QUEUED #00000042";
+    QTest::newRow("error") << false << "Connection Failed"
+                           << "Connection Failed";
+    QTest::newRow("quotes, backslash, controls")
+        << true << QStringLiteral("a\"b\\c\x01\n") << QStringLiteral("a\"b\\c\x01\n");
+    QTest::newRow("beyond the basic plane")
+        << false << QStringLiteral("\U0001F600 \u00e9") << QStringLiteral("\U0001F600 \u00e9");
+    QTest::newRow("empty") << true << ""
+                           << "";
     const QString Long(NativeMessage::MaxAnswerText + 100, u'x');
     QTest::newRow("long text cut") << false << Long << Long.left(NativeMessage::MaxAnswerText) + QChar(0x2026);
     // The cut falls inside a surrogate pair: the pair goes whole.
     const QString Pairs = QString(NativeMessage::MaxAnswerText - 1, u'x') + QStringLiteral("\U0001F600\U0001F600");
-    QTest::newRow("cut before a surrogate pair") << true << Pairs
-                                                 << Pairs.left(NativeMessage::MaxAnswerText - 1) + QChar(0x2026);
+    QTest::newRow("cut before a surrogate pair")
+        << true << Pairs << Pairs.left(NativeMessage::MaxAnswerText - 1) + QChar(0x2026);
 }
 
 void TestNativeMessage::answers()
@@ -276,11 +281,11 @@ void TestNativeMessage::answers()
 void TestNativeMessage::endsOfAStreamThatCannotGoOn()
 {
     QCOMPARE(NativeMessage::TooLongText(1048577),
-             "The request of 1048577 bytes is longer than the 1048576 bytes a request may hold; nothing was sent");
+        "The request of 1048577 bytes is longer than the 1048576 bytes a request may hold; nothing was sent");
     QCOMPARE(NativeMessage::CutShortText(Header(20).left(3)),
-             "The request ended inside its length, after 3 of 4 bytes; nothing was sent");
+        "The request ended inside its length, after 3 of 4 bytes; nothing was sent");
     QCOMPARE(NativeMessage::CutShortText(Header(20) + "{\"url\""),
-             "The request ended after 6 of its 20 bytes; nothing was sent");
+        "The request ended after 6 of its 20 bytes; nothing was sent");
 }
 
 QTEST_APPLESS_MAIN(TestNativeMessage)

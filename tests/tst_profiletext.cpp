@@ -59,44 +59,45 @@ void TestProfileText::find_data()
     const QString Client = QStringLiteral("Client");
     const QString Password = QStringLiteral("Password");
     QTest::newRow("plain") << QByteArray("[Client]\nPassword=abc\n") << Client << Password << true << QByteArray("abc");
-    QTest::newRow("blanks around the name, raw value") << QByteArray("[Client]\n  Password  =  abc  \n") << Client
-                                                       << Password << true << QByteArray("  abc  ");
+    QTest::newRow("blanks around the name, raw value")
+        << QByteArray("[Client]\n  Password  =  abc  \n") << Client << Password << true << QByteArray("  abc  ");
     QTest::newRow("equals in value") << QByteArray("[Client]\nPassword==a=b\n") << Client << Password << true
                                      << QByteArray("=a=b");
     QTest::newRow("empty value") << QByteArray("[Client]\nPassword=\n") << Client << Password << true << QByteArray("");
     QTest::newRow("names in any case") << QByteArray("[CLIENT]\npassWORD=abc\n") << Client << Password << true
                                        << QByteArray("abc");
-    QTest::newRow("non-ASCII names in any case") << QByteArray("[Kli\xc3\xabnt]\nP\xc3\xa4ss=abc\n")
-                                                 << QStringLiteral("KLI\u00cbNT") << QStringLiteral("p\u00c4SS") << true
-                                                 << QByteArray("abc");
-    QTest::newRow("blanks inside the brackets") << QByteArray(" [ Client ] \nPassword=abc\n") << Client << Password << true
-                                                << QByteArray("abc");
-    QTest::newRow("text after the closing bracket") << QByteArray("[Client] ; note\nPassword=abc\n") << Client << Password
-                                                    << true << QByteArray("abc");
+    QTest::newRow("non-ASCII names in any case")
+        << QByteArray("[Kli\xc3\xabnt]\nP\xc3\xa4ss=abc\n") << QStringLiteral("KLI\u00cbNT")
+        << QStringLiteral("p\u00c4SS") << true << QByteArray("abc");
+    QTest::newRow("blanks inside the brackets")
+        << QByteArray(" [ Client ] \nPassword=abc\n") << Client << Password << true << QByteArray("abc");
+    QTest::newRow("text after the closing bracket")
+        << QByteArray("[Client] ; note\nPassword=abc\n") << Client << Password << true << QByteArray("abc");
     QTest::newRow("CRLF lines") << QByteArray("[Client]\r\nPassword=abc\r\nHost=h\r\n") << Client << Password << true
                                 << QByteArray("abc");
     QTest::newRow("lone CR lines") << QByteArray("[Client]\rHost=h\rPassword=abc\r") << Client << Password << true
                                    << QByteArray("abc");
-    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf[Client]\nPassword=abc\n") << Client << Password
-                                           << true << QByteArray("abc");
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xef\xbb\xbf[Client]\nPassword=abc\n") << Client << Password << true << QByteArray("abc");
     QTest::newRow("no end of line") << QByteArray("[Client]\nPassword=last") << Client << Password << true
                                     << QByteArray("last");
     // A file that an older version appended to holds the newer value last.
     QTest::newRow("last of two") << QByteArray("[Client]\nPassword=one\nPassword=two\n") << Client << Password << true
                                  << QByteArray("two");
-    QTest::newRow("last of two sections") << QByteArray("[Client]\nPassword=one\n[Other]\nPassword=x\n[client]\nPassword=two\n")
-                                          << Client << Password << true << QByteArray("two");
+    QTest::newRow("last of two sections")
+        << QByteArray("[Client]\nPassword=one\n[Other]\nPassword=x\n[client]\nPassword=two\n") << Client << Password
+        << true << QByteArray("two");
     QTest::newRow("other section's key") << QByteArray("[Other]\nPassword=no\n[Client]\nPassword=yes\n") << Client
                                          << Password << true << QByteArray("yes");
 
     QTest::newRow("comment is no key") << QByteArray("[Client]\n;Password=no\n#Password=no\n") << Client << Password
                                        << false << QByteArray();
-    QTest::newRow("key outside any section") << QByteArray("Password=no\n[Client]\n") << Client << Password << false
-                                             << QByteArray();
+    QTest::newRow("key outside any section")
+        << QByteArray("Password=no\n[Client]\n") << Client << Password << false << QByteArray();
     QTest::newRow("unclosed section") << QByteArray("[Client\nPassword=no\n") << Client << Password << false
                                       << QByteArray();
-    QTest::newRow("an empty section name ends the section") << QByteArray("[Client]\n[]\nPassword=no\n") << Client
-                                                            << Password << false << QByteArray();
+    QTest::newRow("an empty section name ends the section")
+        << QByteArray("[Client]\n[]\nPassword=no\n") << Client << Password << false << QByteArray();
     QTest::newRow("line without equals") << QByteArray("[Client]\nPassword\n") << Client << Password << false
                                          << QByteArray();
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe[Client\x00]\n=\n\xff=\xff\n", 16) << Client << Password << false
@@ -130,26 +131,28 @@ void TestProfileText::set_data()
     QTest::newRow("adds after the section's last line, before blank lines")
         << QByteArray("[Client]\nPort=1\n; last word\n\n[Other]\nx=1\n")
         << QByteArray("[Client]\nPort=1\n; last word\nHost=new\n\n[Other]\nx=1\n");
-    QTest::newRow("adds to the section's last occurrence") << QByteArray("[Client]\nA=1\n[Other]\n[client]\nB=2\n\n")
-                                                           << QByteArray("[Client]\nA=1\n[Other]\n[client]\nB=2\nHost=new\n\n");
+    QTest::newRow("adds to the section's last occurrence")
+        << QByteArray("[Client]\nA=1\n[Other]\n[client]\nB=2\n\n")
+        << QByteArray("[Client]\nA=1\n[Other]\n[client]\nB=2\nHost=new\n\n");
     QTest::newRow("adds to a section without keys") << QByteArray("[Client]") << QByteArray("[Client]\nHost=new\n");
     QTest::newRow("empty text") << QByteArray("") << QByteArray("[Client]\nHost=new\n");
-    QTest::newRow("byte-order mark alone") << QByteArray("\xef\xbb\xbf") << QByteArray("\xef\xbb\xbf[Client]\nHost=new\n");
-    QTest::newRow("new section after a blank line") << QByteArray("[Other]\nx=1\n")
-                                                    << QByteArray("[Other]\nx=1\n\n[Client]\nHost=new\n");
-    QTest::newRow("new section after the blank line there is") << QByteArray("[Other]\nx=1\n\n")
-                                                               << QByteArray("[Other]\nx=1\n\n[Client]\nHost=new\n");
+    QTest::newRow("byte-order mark alone")
+        << QByteArray("\xef\xbb\xbf") << QByteArray("\xef\xbb\xbf[Client]\nHost=new\n");
+    QTest::newRow("new section after a blank line")
+        << QByteArray("[Other]\nx=1\n") << QByteArray("[Other]\nx=1\n\n[Client]\nHost=new\n");
+    QTest::newRow("new section after the blank line there is")
+        << QByteArray("[Other]\nx=1\n\n") << QByteArray("[Other]\nx=1\n\n[Client]\nHost=new\n");
     QTest::newRow("CRLF text") << QByteArray("[Other]\r\nx=1\r\n")
                                << QByteArray("[Other]\r\nx=1\r\n\r\n[Client]\r\nHost=new\r\n");
     // New lines take the end of the line they follow: a lone CR never meets a
     // LF and reads as one CRLF.
-    QTest::newRow("lone CR at the very end") << QByteArray("[Other]\nx=1\r")
-                                             << QByteArray("[Other]\nx=1\r\r[Client]\rHost=new\r");
-    QTest::newRow("after a CRLF line in a LF file") << QByteArray("[Client]\nA=1\r\n\n[Other]\n")
-                                                    << QByteArray("[Client]\nA=1\r\nHost=new\r\n\n[Other]\n");
+    QTest::newRow("lone CR at the very end")
+        << QByteArray("[Other]\nx=1\r") << QByteArray("[Other]\nx=1\r\r[Client]\rHost=new\r");
+    QTest::newRow("after a CRLF line in a LF file")
+        << QByteArray("[Client]\nA=1\r\n\n[Other]\n") << QByteArray("[Client]\nA=1\r\nHost=new\r\n\n[Other]\n");
     // After a last line without an end: the text's first line end.
-    QTest::newRow("section's last line without an end") << QByteArray("[Client]\r\nPort=1")
-                                                        << QByteArray("[Client]\r\nPort=1\r\nHost=new\r\n");
+    QTest::newRow("section's last line without an end")
+        << QByteArray("[Client]\r\nPort=1") << QByteArray("[Client]\r\nPort=1\r\nHost=new\r\n");
     QTest::newRow("text without any line end") << QByteArray("x=1") << QByteArray("x=1\n\n[Client]\nHost=new\n");
 }
 
@@ -182,10 +185,12 @@ void TestProfileText::valuesComeBackWhole_data()
     QTest::newRow("blanks inside") << "p w" << QByteArray("p w");
     QTest::newRow("backslashes") << "C:\\x\\n\\" << QByteArray("C:\\x\\n\\");
     QTest::newRow("leading at") << "@secret" << QByteArray("@secret");
-    QTest::newRow("non-ASCII") << QStringLiteral("p\u00e4ss \u65e5\u672c") << QByteArray("p\xc3\xa4ss \xe6\x97\xa5\xe6\x9c\xac");
+    QTest::newRow("non-ASCII") << QStringLiteral("p\u00e4ss \u65e5\u672c")
+                               << QByteArray("p\xc3\xa4ss \xe6\x97\xa5\xe6\x9c\xac");
     QTest::newRow("outside the BMP") << QStringLiteral("\U0001F511") << QByteArray("\xf0\x9f\x94\x91");
     // Only the file's own mark, at its very start, is no part of what it holds.
-    QTest::newRow("starting with U+FEFF") << QStringLiteral("\ufeff\ufeffpw") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfpw");
+    QTest::newRow("starting with U+FEFF")
+        << QStringLiteral("\ufeff\ufeffpw") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfpw");
     QTest::newRow("empty") << "" << QByteArray("");
 }
 
@@ -227,8 +232,11 @@ void TestProfileText::valuesAreWrittenAsUtf8_data()
 
     // Half a surrogate pair has no UTF-8: it is written as U+FFFD, as it always
     // was, not as a question mark.
-    QTest::newRow("lone high surrogate") << (QString(QChar(0xd800)) + QLatin1Char('a')) << QByteArray("\xef\xbf\xbd" "a");
-    QTest::newRow("lone low surrogate at the end") << (QStringLiteral("a") + QChar(0xdc00)) << QByteArray("a\xef\xbf\xbd");
+    QTest::newRow("lone high surrogate") << (QString(QChar(0xd800)) + QLatin1Char('a'))
+                                         << QByteArray("\xef\xbf\xbd"
+                                                       "a");
+    QTest::newRow("lone low surrogate at the end")
+        << (QStringLiteral("a") + QChar(0xdc00)) << QByteArray("a\xef\xbf\xbd");
 }
 
 void TestProfileText::valuesAreWrittenAsUtf8()

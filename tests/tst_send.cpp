@@ -43,10 +43,10 @@ using TPlaceholders = QMap<QString, QString>;
 // One way the password may be given, and what the service must receive.
 struct TPasswordCase
 {
-    std::optional<QByteArray> Settings; // the settings file; none when unset
+    std::optional<QByteArray> Settings;    // the settings file; none when unset
     std::optional<QByteArray> Environment; // VARNELLO_PASSWORD; not set when unset
-    std::optional<QByteArray> File; // --password-file, naming a file that holds this
-    std::optional<QByteArray> Input; // --password-stdin, with this on standard input
+    std::optional<QByteArray> File;        // --password-file, naming a file that holds this
+    std::optional<QByteArray> Input;       // --password-stdin, with this on standard input
     QByteArray Expected;
 };
 
@@ -115,7 +115,6 @@ private:
 
 } // namespace
 
-
 class TestSend : public QObject
 {
     Q_OBJECT
@@ -158,7 +157,7 @@ private Q_SLOTS:
 private:
     // Prepare, when given, is called with the process before it starts.
     TRun Run(const QStringList &Arguments, const QByteArray &Input = {}, const TEnvironment &Environment = {},
-             const std::function<void(QProcess &)> &Prepare = {});
+        const std::function<void(QProcess &)> &Prepare = {});
     void PrepareEnvironment(QProcess &Child, const TEnvironment &Environment = {});
     QString ConfigFolder() const { return m_home->path() + QStringLiteral("/config"); }
     QString SettingsFile() const { return ConfigFolder() + QStringLiteral("/Varnello.ini"); }
@@ -197,7 +196,7 @@ void TestSend::PrepareEnvironment(QProcess &Child, const TEnvironment &Environme
 }
 
 TRun TestSend::Run(const QStringList &Arguments, const QByteArray &Input, const TEnvironment &Environment,
-                   const std::function<void(QProcess &)> &Prepare)
+    const std::function<void(QProcess &)> &Prepare)
 {
     QProcess Child;
     PrepareEnvironment(Child, Environment);
@@ -258,7 +257,7 @@ void TestSend::sendsEachUrlAndWritesTheReplies()
     TFakeService Service(ReplyScript());
     const QString Port = QString::number(Service.Port());
     const TRun Result = Run({"--host", "localhost", "--port", Port, "http://a.example/1", "http://b.example/2"}, {},
-                            {{"VARNELLO_PASSWORD", "secret"}});
+        {{"VARNELLO_PASSWORD", "secret"}});
 
     QCOMPARE(Result.ExitCode, 0);
     QCOMPARE(Result.Out, Wire::Reply + '\n' + Wire::Reply + '\n');
@@ -281,9 +280,8 @@ void TestSend::hostAndPort_data()
     QTest::newRow("port in hex, as the window reads it")
         << QByteArray("[Client]\r\nHost=localhost\r\nPort=0x%HEXPORT\r\n") << QStringList() << false;
     // Had the stored values been used, the send would fail: no host, nothing listening.
-    QTest::newRow("options override the settings")
-        << QByteArray("[Client]\nHost=\nPort=%UNUSED\n") << QStringList{"--host", "127.0.0.1", "--port", "%PORT"}
-        << false;
+    QTest::newRow("options override the settings") << QByteArray("[Client]\nHost=\nPort=%UNUSED\n")
+                                                   << QStringList{"--host", "127.0.0.1", "--port", "%PORT"} << false;
     QTest::newRow("options override a stored port that does not convert")
         << QByteArray("[Client]\nPort=abc\n") << QStringList{"--port=%PORT"} << false;
     QTest::newRow("nothing stored: the window's defaults") << QByteArray() << QStringList() << true;
@@ -299,8 +297,7 @@ void TestSend::hostAndPort()
     if (Service.Port() == 0)
         QSKIP("the default port is taken on this machine");
     const TPlaceholders Values{{"%PORT", QString::number(Service.Port())},
-                               {"%HEXPORT", QString::number(Service.Port(), 16)},
-                               {"%UNUSED", QString::number(UnusedLoopbackPort())}};
+        {"%HEXPORT", QString::number(Service.Port(), 16)}, {"%UNUSED", QString::number(UnusedLoopbackPort())}};
     if (!Settings.isNull()) {
         Settings = Expand(QString::fromUtf8(Settings), Values).toUtf8();
         WriteFile(SettingsFile(), Settings);
@@ -343,22 +340,24 @@ void TestSend::failures_data()
     QTest::newRow("reset after the request") << QStringList{Url} << QByteArray() << TServiceAct::ResetBeforeReply
                                              << Url.toUtf8() << "10054:Connection reset by peer" << 1;
     // Not answered: a script must not take these for a reply.
-    QTest::newRow("closed without a reply") << QStringList{Url} << QByteArray() << TServiceAct::CloseBeforeReply
-                                            << Url.toUtf8() << "Incomplete Reply: 0 of 16 bytes; the service may have received the URL" << 1;
-    QTest::newRow("short reply, then closed") << QStringList{Url} << QByteArray() << TServiceAct::ShortReply
-                                              << Url.toUtf8() << "Incomplete Reply: 5 of 16 bytes; the service may have received the URL" << 1;
+    QTest::newRow("closed without a reply")
+        << QStringList{Url} << QByteArray() << TServiceAct::CloseBeforeReply << Url.toUtf8()
+        << "Incomplete Reply: 0 of 16 bytes; the service may have received the URL" << 1;
+    QTest::newRow("short reply, then closed")
+        << QStringList{Url} << QByteArray() << TServiceAct::ShortReply << Url.toUtf8()
+        << "Incomplete Reply: 5 of 16 bytes; the service may have received the URL" << 1;
     // An empty name is refused by the resolver without asking any server.
-    QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray() << TServiceAct::Reply
-                                                   << Url.toUtf8() << "Null Remote Address" << 0;
+    QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray()
+                                                   << TServiceAct::Reply << Url.toUtf8() << "Null Remote Address" << 0;
     const QByteArray Long(65600, 'u');
     QTest::newRow("URL too long for a frame") << QStringList{QString::fromLatin1(Long)} << QByteArray()
                                               << TServiceAct::Reply << Long << "Range check error" << 1;
-    QTest::newRow("input line too long for a frame")
-        << QStringList{"-"} << QByteArray(70000, 'u') + '\n' << TServiceAct::Reply << QByteArray(65535, 'u') + "..."
-        << "Range check error" << 0;
-    QTest::newRow("input line that is not UTF-8") << QStringList{"-"} << QByteArray("http://x/\xff\xfe\r\n")
-                                                  << TServiceAct::Reply << QByteArray("http://x/\\xff\\xfe")
-                                                  << "Not UTF-8 text, so it cannot be sent as it is" << 0;
+    QTest::newRow("input line too long for a frame") << QStringList{"-"} << QByteArray(70000, 'u') + '\n'
+                                                     << TServiceAct::Reply << QByteArray(65535, 'u') + "..."
+                                                     << "Range check error" << 0;
+    QTest::newRow("input line that is not UTF-8")
+        << QStringList{"-"} << QByteArray("http://x/\xff\xfe\r\n") << TServiceAct::Reply
+        << QByteArray("http://x/\\xff\\xfe") << "Not UTF-8 text, so it cannot be sent as it is" << 0;
 }
 
 void TestSend::failures()
@@ -376,8 +375,8 @@ void TestSend::failures()
     TBlackholeListener Blackhole;
     if (Arguments.contains("%BLACKHOLE") && !Blackhole.Ready())
         QSKIP("this kernel completes every loopback connect");
-    QStringList Expanded = Expand(Arguments, {{"%UNUSED", QString::number(UnusedLoopbackPort())},
-                                              {"%BLACKHOLE", QString::number(Blackhole.Port())}});
+    QStringList Expanded = Expand(Arguments,
+        {{"%UNUSED", QString::number(UnusedLoopbackPort())}, {"%BLACKHOLE", QString::number(Blackhole.Port())}});
     if (!Expanded.contains("--port"))
         Expanded = QStringList{"--port", QString::number(Service.Port())} + Expanded;
 
@@ -412,8 +411,9 @@ void TestSend::failureDoesNotStopLaterUrls()
 
     QCOMPARE(Result.ExitCode, 1);
     QCOMPARE(Result.Out, QByteArray("REPLY-0000000001\n\nREPLY-0000000003\n\nREPLY-0000000005\n"));
-    QCOMPARE(Result.Err, QByteArray("http://bad/2: 10054:Connection reset by peer\n"
-                                    "http://bad/4: 10054:Connection reset by peer\n"));
+    QCOMPARE(Result.Err,
+        QByteArray("http://bad/2: 10054:Connection reset by peer\n"
+                   "http://bad/4: 10054:Connection reset by peer\n"));
     QVERIFY(Service.WaitForFinished(5));
     const std::vector<QByteArray> Requests = Service.Requests();
     QCOMPARE(Requests.size(), size_t(5));
@@ -430,8 +430,8 @@ void TestSend::readsUrlsFromStandardInput()
         "http://one\r\n\r\n\nhttp://two\n  \n\t \r\nhttp://cr\r\r\n http://blanks \n \nhttp://last-line";
     const TRun Result = Run({"--port", QString::number(Service.Port()), "http://first", "-", "http://after"}, Input);
 
-    const QList<QByteArray> Sent{"http://first", "http://one",         "http://two",   "http://cr\r",
-                                 " http://blanks ", "http://last-line", "http://after"};
+    const QList<QByteArray> Sent{"http://first", "http://one", "http://two", "http://cr\r", " http://blanks ",
+        "http://last-line", "http://after"};
     QCOMPARE(Result.Err, QByteArray());
     QCOMPARE(Result.ExitCode, 0);
     QCOMPARE(Result.Out, QByteArray(Wire::Reply + '\n').repeated(Sent.size()));
@@ -516,9 +516,10 @@ void TestSend::pipeIsAPasswordFile()
     Variables.remove(QStringLiteral("VARNELLO_PASSWORD"));
     Shell.setProcessEnvironment(Variables);
     Shell.start(QStringLiteral("/bin/bash"),
-                {"-c", QStringLiteral("exec \"$0\" --port %1 --password-file <(printf 'from-pipe\\n') http://p")
-                           .arg(Service.Port()),
-                 QStringLiteral(VARNELLO_SEND_PROGRAM)});
+        {"-c",
+            QStringLiteral("exec \"$0\" --port %1 --password-file <(printf 'from-pipe\\n') http://p")
+                .arg(Service.Port()),
+            QStringLiteral(VARNELLO_SEND_PROGRAM)});
     QVERIFY(Shell.waitForFinished(30000));
     QCOMPARE(Shell.readAllStandardError(), QByteArray());
     QCOMPARE(Shell.exitCode(), 0);
@@ -533,11 +534,13 @@ void TestSend::nulInThePasswordFileSendsNothing()
     TFakeService Service(ReplyScript());
     const QString File = m_home->path() + QStringLiteral("/password");
     WriteFile(File, QByteArray("p\0w\n", 4));
-    const TRun Sent = Run({"--port", QString::number(Service.Port()), "--password-file", File, "http://a/", "http://b/"});
+    const TRun Sent = Run(
+        {"--port", QString::number(Service.Port()), "--password-file", File, "http://a/", "http://b/"});
     QCOMPARE(Sent.ExitCode, 1);
     QCOMPARE(Sent.Out, QByteArray("\n\n"));
-    QCOMPARE(Sent.Err, QByteArray("http://a/: Password cannot hold a NUL character; nothing was sent\n"
-                                  "http://b/: Password cannot hold a NUL character; nothing was sent\n"));
+    QCOMPARE(Sent.Err,
+        QByteArray("http://a/: Password cannot hold a NUL character; nothing was sent\n"
+                   "http://b/: Password cannot hold a NUL character; nothing was sent\n"));
     QCOMPARE(Service.Accepted(), 0);
 }
 
@@ -557,40 +560,39 @@ void TestSend::usageErrors_data()
                                              << "unknown option --password" << QByteArray("hunter2");
     QTest::newRow("password attached to the option") << QStringList{"--password=hunter2", Url} << None << None
                                                      << "unknown option --password" << QByteArray("hunter2");
-    QTest::newRow("short option with text attached") << QStringList{"-phunter2", Url} << None << None
-                                                     << "unknown option -p" << QByteArray("hunter2");
-    QTest::newRow("port option that does not convert") << QStringList{"--port", "55a", Url} << None << None
-                                                       << "--port: '55a' is not a valid integer value" << None;
-    QTest::newRow("stored port that does not convert")
-        << QStringList{Url} << None << QByteArray("[Client]\nPort=abc\n") << "'abc' is not a valid integer value"
-        << None;
-    QTest::newRow("option without its value") << QStringList{Url, "--port"} << None << None
-                                              << "option --port needs a value" << None;
+    QTest::newRow("short option with text attached")
+        << QStringList{"-phunter2", Url} << None << None << "unknown option -p" << QByteArray("hunter2");
+    QTest::newRow("port option that does not convert")
+        << QStringList{"--port", "55a", Url} << None << None << "--port: '55a' is not a valid integer value" << None;
+    QTest::newRow("stored port that does not convert") << QStringList{Url} << None << QByteArray("[Client]\nPort=abc\n")
+                                                       << "'abc' is not a valid integer value" << None;
+    QTest::newRow("option without its value")
+        << QStringList{Url, "--port"} << None << None << "option --port needs a value" << None;
     QTest::newRow("no URL") << QStringList() << None << None << "no URL given" << None;
     QTest::newRow("options but no URL") << QStringList{"--port", "%PORT"} << None << None << "no URL given" << None;
     QTest::newRow("missing password file") << QStringList{"--password-file", "%HOME/missing", Url} << None << None
                                            << "cannot read the password from" << None;
-    QTest::newRow("folder as password file") << QStringList{"--password-file", "%HOME", Url} << None << None
-                                             << "cannot read the password from" << None;
+    QTest::newRow("folder as password file")
+        << QStringList{"--password-file", "%HOME", Url} << None << None << "cannot read the password from" << None;
     QTest::newRow("password longer than a frame carries")
         << QStringList{"--password-stdin", Url} << QByteArray(65531, 'p') << None
         << "is longer than the 65530 bytes a frame can carry" << None;
-    QTest::newRow("password that is not UTF-8") << QStringList{"--password-stdin", Url} << QByteArray("\xff\n")
-                                                << None << "is not UTF-8 text" << None;
+    QTest::newRow("password that is not UTF-8")
+        << QStringList{"--password-stdin", Url} << QByteArray("\xff\n") << None << "is not UTF-8 text" << None;
     QTest::newRow("both password options")
         << QStringList{"--password-file", "%HOME/missing", "--password-stdin", Url} << None << None
         << "--password-file and --password-stdin cannot be used together" << None;
-    QTest::newRow("password and URLs both from standard input") << QStringList{"--password-stdin", "-"}
-                                                                << QByteArray("pw\n") << None
-                                                                << "--password-stdin cannot be used with -" << None;
-    QTest::newRow("standard input twice") << QStringList{"-", "-"} << QByteArray("http://x\n") << None
-                                          << "- can be given only once" << None;
+    QTest::newRow("password and URLs both from standard input")
+        << QStringList{"--password-stdin", "-"} << QByteArray("pw\n") << None
+        << "--password-stdin cannot be used with -" << None;
+    QTest::newRow("standard input twice")
+        << QStringList{"-", "-"} << QByteArray("http://x\n") << None << "- can be given only once" << None;
     QTest::newRow("negative time-out") << QStringList{"--timeout", "-5", Url} << None << None
                                        << "--timeout: '-5' is not a number of milliseconds" << None;
     // The window would carry on with its defaults; a script could take a send
     // to the default service for one to the service it configured.
-    QTest::newRow("settings file that cannot be used") << QStringList{Url} << None << QByteArray("<folder>")
-                                                       << "is not a settings file this program can use" << None;
+    QTest::newRow("settings file that cannot be used")
+        << QStringList{Url} << None << QByteArray("<folder>") << "is not a settings file this program can use" << None;
 }
 
 void TestSend::usageErrors()
@@ -608,12 +610,12 @@ void TestSend::usageErrors()
         WriteFile(SettingsFile(), Settings);
 
     const TRun Result = Run(Expand(Arguments, {{"%PORT", QString::number(Service.Port())}}), Input,
-                            {{"VARNELLO_PASSWORD", QByteArray("pw")}});
+        {{"VARNELLO_PASSWORD", QByteArray("pw")}});
     QCOMPARE(Result.ExitCode, 2);
     QCOMPARE(Result.Out, QByteArray());
     const QString FirstLine = QString::fromUtf8(Result.Err.left(Result.Err.indexOf('\n')));
-    QVERIFY2(FirstLine.startsWith(QStringLiteral("varnello-send: ")) && FirstLine.contains(Message),
-             qPrintable(FirstLine));
+    QVERIFY2(
+        FirstLine.startsWith(QStringLiteral("varnello-send: ")) && FirstLine.contains(Message), qPrintable(FirstLine));
     QVERIFY2(Result.Err.contains("Usage: varnello-send"), Result.Err.constData());
     if (!Secret.isEmpty())
         QVERIFY(!Result.Err.contains(Secret));
@@ -634,16 +636,21 @@ void TestSend::escapesRepliesAndEchoedUrls()
     QCOMPARE(Service.Requests().at(0), Wire::Request("", Url));
 
     const TRun Failed = Run({"--port", QString::number(UnusedLoopbackPort()), QString::fromUtf8(Url), "-"},
-                            QByteArray("http://n/\0x\n", 12));
+        QByteArray("http://n/\0x\n", 12));
     QCOMPARE(Failed.ExitCode, 1);
     QCOMPARE(Failed.Out, QByteArray("\n\n"));
-    QCOMPARE(Failed.Err, QByteArray("http://x/\\x1b]0;t\\x07\\ty\\\\z: Connection Failed\n"
-                                    "http://n/\\x00x: URL cannot hold a NUL character; nothing was sent\n"));
+    QCOMPARE(Failed.Err,
+        QByteArray("http://x/\\x1b]0;t\\x07\\ty\\\\z: Connection Failed\n"
+                   "http://n/\\x00x: URL cannot hold a NUL character; nothing was sent\n"));
 
     // Characters a terminal may act on, or draw in another order, are escaped
     // byte by byte too: a C1 control (U+009B starts an escape sequence in some
     // terminals), a line separator, bidirectional controls.
-    const QByteArray Hidden = "\xc2\x9b" "2J\xe2\x80\xae" "ev\xe2\x81\xa6" "\xe2\x80\xa8" "K";
+    const QByteArray Hidden = "\xc2\x9b"
+                              "2J\xe2\x80\xae"
+                              "ev\xe2\x81\xa6"
+                              "\xe2\x80\xa8"
+                              "K";
     TFakeService Hiding(ReplyScript(Hidden));
     QCOMPARE(Hidden.size(), 16);
     const TRun Shown = Run({"--port", QString::number(Hiding.Port()), QStringLiteral("http://h/\u202e")});
@@ -670,15 +677,19 @@ void TestSend::escapesBytesThatAreNotUtf8_data()
     QTest::addColumn<QByteArray>("Echo");
 
     // An 8-bit CSI starts an escape sequence in some terminals.
-    QTest::newRow("8-bit CSI") << QByteArray("http://x/\x9b" "2J") << QByteArray("http://x/\\x9b2J");
+    QTest::newRow("8-bit CSI") << QByteArray("http://x/\x9b"
+                                             "2J")
+                               << QByteArray("http://x/\\x9b2J");
     QTest::newRow("lone continuation bytes") << QByteArray("a\x80\x9f\xbf") << QByteArray("a\\x80\\x9f\\xbf");
-    QTest::newRow("sequence cut short") << QByteArray("a\xe2\x80" "b\xf0\x9f") << QByteArray("a\\xe2\\x80b\\xf0\\x9f");
+    QTest::newRow("sequence cut short") << QByteArray("a\xe2\x80"
+                                                      "b\xf0\x9f")
+                                        << QByteArray("a\\xe2\\x80b\\xf0\\x9f");
     QTest::newRow("overlong forms") << QByteArray("\xc0\xaf\xe0\x80\xaf\xc1\x9b")
                                     << QByteArray("\\xc0\\xaf\\xe0\\x80\\xaf\\xc1\\x9b");
     QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QByteArray("\\xf4\\x90\\x80\\x80");
-    QTest::newRow("bytes never in UTF-8") << QByteArray("\xff\xfe\xf8\x88\x80\x80\x80")
-                                          << QByteArray("\\xff\\xfe\\xf8\\x88\\x80\\x80\\x80");
+    QTest::newRow("bytes never in UTF-8")
+        << QByteArray("\xff\xfe\xf8\x88\x80\x80\x80") << QByteArray("\\xff\\xfe\\xf8\\x88\\x80\\x80\\x80");
     // Whole characters beside them are shown as they are.
     QTest::newRow("valid characters around them") << QByteArray("\xc3\xa9\x85\xf0\x9f\x98\x80\xe2\x82\xac")
                                                   << QByteArray("\xc3\xa9\\x85\xf0\x9f\x98\x80\xe2\x82\xac");
@@ -699,7 +710,12 @@ void TestSend::replyBytesThatAreNotUtf8AreShownAsThemselves()
 {
     // Decoded first, every such byte would come out as the same U+FFFD and the
     // reply could not be read back.
-    const QByteArray Reply("A\x9b" "B\xff\xfe" "C\xc0\xaf" "D\xed\xa0\x80" "EFGH", 16);
+    const QByteArray Reply("A\x9b"
+                           "B\xff\xfe"
+                           "C\xc0\xaf"
+                           "D\xed\xa0\x80"
+                           "EFGH",
+        16);
     TFakeService Service(ReplyScript(Reply));
     const TRun Result = Run({"--port", QString::number(Service.Port()), "http://x/"});
     QCOMPARE(Result.Err, QByteArray());
@@ -734,19 +750,19 @@ void TestSend::passwordFileThatIsStandardInput()
     WriteFile(InputFile, Input);
     PasswordFile = Expand(PasswordFile, {{"%INPUT", InputFile}});
 
-    const TRun Result =
-        Run({"--port", QString::number(Service.Port()), "--password-file", PasswordFile,
-             UrlsFromInput ? QStringLiteral("-") : QStringLiteral("http://a/")},
-            InputFromFile ? QByteArray() : Input, {}, [&](QProcess &Child) {
-                if (InputFromFile)
-                    Child.setStandardInputFile(InputFile);
-            });
+    const TRun Result = Run({"--port", QString::number(Service.Port()), "--password-file", PasswordFile,
+                                UrlsFromInput ? QStringLiteral("-") : QStringLiteral("http://a/")},
+        InputFromFile ? QByteArray() : Input, {}, [&](QProcess &Child) {
+            if (InputFromFile)
+                Child.setStandardInputFile(InputFile);
+        });
     if (UrlsFromInput) {
         QCOMPARE(Result.ExitCode, 2);
         QCOMPARE(Result.Out, QByteArray());
         const QByteArray FirstLine = Result.Err.left(Result.Err.indexOf('\n'));
-        QCOMPARE(FirstLine, "varnello-send: --password-file " + PasswordFile.toUtf8()
-                                + " cannot be used with -: it is standard input, which holds the URLs");
+        QCOMPARE(FirstLine,
+            "varnello-send: --password-file " + PasswordFile.toUtf8()
+                + " cannot be used with -: it is standard input, which holds the URLs");
         QCOMPARE(Service.Accepted(), 0);
     } else {
         QCOMPARE(Result.Err, QByteArray());
@@ -787,7 +803,7 @@ void TestSend::passwordFromAFifo()
         });
     }
     const TRun Result = Run({"--port", QString::number(Service.Port()), "--timeout", QString::number(TimeOut),
-                             "--password-file", Fifo, "http://f/"});
+        "--password-file", Fifo, "http://f/"});
     if (Written) {
         // Should the program never have opened it, a reader of the test's own
         // releases the writer.
@@ -892,7 +908,7 @@ void TestSend::closedStandardOutput()
 
     TFakeService Service(ReplyScript());
     const TRun Result = Run(QStringList{"--port", QString::number(Service.Port())} + Arguments, Input, {},
-                            [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); });
+        [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); });
     QCOMPARE(Result.Err, QByteArray("varnello-send: cannot write standard output: Bad file descriptor\n"));
     QCOMPARE(Result.ExitCode, 1);
     QCOMPARE(Service.Accepted(), 0);
@@ -920,7 +936,7 @@ void TestSend::closedStandardInput()
     // No descriptor the program opens of its own may be read in its place.
     TFakeService Service(ReplyScript());
     const TRun Result = Run(QStringList{"--port", QString::number(Service.Port())} + Arguments, {}, {},
-                            [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDIN_FILENO); }); });
+        [](QProcess &Child) { Child.setChildProcessModifier([] { ::close(STDIN_FILENO); }); });
     QVERIFY2(Result.Err.startsWith(Message), Result.Err.constData());
     QCOMPARE(Result.Out, QByteArray());
     QCOMPARE(Result.ExitCode, ExitCode);
@@ -934,9 +950,18 @@ void TestSend::portOutsideItsRange_data()
     QTest::addColumn<QString>("Refused"); // the port as converted; empty: taken
 
     const QList<QPair<QString, QString>> Ports{
-        {"0", "0"},          {"1", ""},           {"65535", ""},          {"65536", "65536"},
-        {"70000", "70000"},  {"112659", "112659"}, {"-1", "-1"},           {"-61072", "-61072"},
-        {"$FFFF", ""},       {"0x10000", "65536"}, {"$FFFFFFFF", "-1"},    {"2147483647", "2147483647"},
+        {"0", "0"},
+        {"1", ""},
+        {"65535", ""},
+        {"65536", "65536"},
+        {"70000", "70000"},
+        {"112659", "112659"},
+        {"-1", "-1"},
+        {"-61072", "-61072"},
+        {"$FFFF", ""},
+        {"0x10000", "65536"},
+        {"$FFFFFFFF", "-1"},
+        {"2147483647", "2147483647"},
     };
     for (const bool FromFile : {false, true}) {
         for (const auto &[Text, Refused] : Ports)

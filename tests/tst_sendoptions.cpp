@@ -16,8 +16,8 @@ namespace SendCommand {
 bool operator==(const TArguments &One, const TArguments &Other)
 {
     return One.Host == Other.Host && One.Port == Other.Port && One.TimeOut == Other.TimeOut
-        && One.PasswordFile == Other.PasswordFile && One.PasswordStdin == Other.PasswordStdin
-        && One.Help == Other.Help && One.Version == Other.Version && One.Urls == Other.Urls;
+        && One.PasswordFile == Other.PasswordFile && One.PasswordStdin == Other.PasswordStdin && One.Help == Other.Help
+        && One.Version == Other.Version && One.Urls == Other.Urls;
 }
 
 // For QCOMPARE's message on a mismatch.
@@ -39,7 +39,7 @@ char *toString(const TArguments &Args)
 namespace {
 
 // Runs Step and gives the message of the EUsageError it raised, or empty.
-template<typename TStep>
+template <typename TStep>
 QString UsageError(TStep Step)
 {
     try {
@@ -127,33 +127,33 @@ void TestSendOptions::parseArguments_data()
 
     QTest::newRow("URLs byte for byte") << QByteArrayList{"http://a/\xff", "x y", "\x1b"}
                                         << Urls({"http://a/\xff", "x y", "\x1b"}) << QString();
-    QTest::newRow("- stands for standard input, in its place") << QByteArrayList{"a", "-", "b"}
-                                                               << Urls({"a", "-", "b"}) << QString();
+    QTest::newRow("- stands for standard input, in its place")
+        << QByteArrayList{"a", "-", "b"} << Urls({"a", "-", "b"}) << QString();
     QTest::newRow("values after the name or after =")
         << QByteArrayList{"--host", "h", "--port=55", "u", "--timeout=", "--password-file=a=b"} << Options << QString();
     QTest::newRow("a value may start with -") << QByteArrayList{"--host", "-x", "u"} << DashValue << QString();
     QTest::newRow("switches") << QByteArrayList{"--password-stdin", "-h", "--help", "--version"} << Switches
                               << QString();
-    QTest::newRow("the last of an option counts") << QByteArrayList{"--port", "1", "u", "--port=2"} << LastCounts
-                                                  << QString();
-    QTest::newRow("-- ends the options") << QByteArrayList{"--", "--host", "-h", "--"}
-                                         << Urls({"--host", "-h", "--"}) << QString();
+    QTest::newRow("the last of an option counts")
+        << QByteArrayList{"--port", "1", "u", "--port=2"} << LastCounts << QString();
+    QTest::newRow("-- ends the options") << QByteArrayList{"--", "--host", "-h", "--"} << Urls({"--host", "-h", "--"})
+                                         << QString();
     QTest::newRow("nothing") << QByteArrayList() << TArguments() << QString();
 
     // Only an option's name is echoed: what follows may be a password typed
     // where none is taken.
     QTest::newRow("unknown option") << QByteArrayList{"--verbose", "u"} << TArguments() << "unknown option --verbose";
-    QTest::newRow("value of an unknown option") << QByteArrayList{"--password=hunter2", "u"} << TArguments()
-                                                << "unknown option --password";
-    QTest::newRow("short option with text attached") << QByteArrayList{"-phunter2"} << TArguments()
-                                                     << "unknown option -p";
+    QTest::newRow("value of an unknown option")
+        << QByteArrayList{"--password=hunter2", "u"} << TArguments() << "unknown option --password";
+    QTest::newRow("short option with text attached")
+        << QByteArrayList{"-phunter2"} << TArguments() << "unknown option -p";
     QTest::newRow("-h with text attached") << QByteArrayList{"-hx"} << TArguments() << "unknown option -h";
-    QTest::newRow("switch given a value") << QByteArrayList{"--password-stdin=hunter2"} << TArguments()
-                                          << "option --password-stdin takes no value";
-    QTest::newRow("option's name escaped") << QByteArrayList{"--\x1b[2J\xff"} << TArguments()
-                                           << "unknown option --\\x1b[2J\\xff";
-    QTest::newRow("option without its value") << QByteArrayList{"u", "--port"} << TArguments()
-                                              << "option --port needs a value";
+    QTest::newRow("switch given a value")
+        << QByteArrayList{"--password-stdin=hunter2"} << TArguments() << "option --password-stdin takes no value";
+    QTest::newRow("option's name escaped")
+        << QByteArrayList{"--\x1b[2J\xff"} << TArguments() << "unknown option --\\x1b[2J\\xff";
+    QTest::newRow("option without its value")
+        << QByteArrayList{"u", "--port"} << TArguments() << "option --port needs a value";
 }
 
 void TestSendOptions::parseArguments()
@@ -174,18 +174,17 @@ void TestSendOptions::combinations_data()
     QTest::addColumn<QString>("Error"); // empty: accepted
 
     QTest::newRow("URLs as arguments") << QByteArrayList{"a", "b"} << QString();
-    QTest::newRow("password file with URLs from standard input") << QByteArrayList{"--password-file", "f", "-"}
-                                                                 << QString();
-    QTest::newRow("password from standard input, URLs as arguments") << QByteArrayList{"--password-stdin", "a"}
-                                                                     << QString();
+    QTest::newRow("password file with URLs from standard input")
+        << QByteArrayList{"--password-file", "f", "-"} << QString();
+    QTest::newRow("password from standard input, URLs as arguments")
+        << QByteArrayList{"--password-stdin", "a"} << QString();
     QTest::newRow("no URL") << QByteArrayList{"--port", "1"} << "no URL given";
     QTest::newRow("both password options") << QByteArrayList{"--password-file", "f", "--password-stdin", "a"}
                                            << "--password-file and --password-stdin cannot be used together";
-    QTest::newRow("standard input twice") << QByteArrayList{"-", "a", "-"}
-                                          << "- can be given only once: standard input is read once";
-    QTest::newRow("password and URLs both from standard input")
-        << QByteArrayList{"--password-stdin", "-"}
-        << "--password-stdin cannot be used with -: standard input holds the URLs";
+    QTest::newRow("standard input twice")
+        << QByteArrayList{"-", "a", "-"} << "- can be given only once: standard input is read once";
+    QTest::newRow("password and URLs both from standard input") << QByteArrayList{
+        "--password-stdin", "-"} << "--password-stdin cannot be used with -: standard input holds the URLs";
 }
 
 void TestSendOptions::combinations()
@@ -210,17 +209,17 @@ void TestSendOptions::portAndTimeOut_data()
     QTest::newRow("port 0") << true << QByteArray("0") << 0 << Range.arg(0);
     QTest::newRow("port above 65535") << true << QByteArray("0x10000") << 0 << Range.arg(65536);
     QTest::newRow("negative port") << true << QByteArray("$FFFFFFFF") << 0 << Range.arg(-1);
-    QTest::newRow("port that does not convert") << true << QByteArray("80 ") << 0
-                                                << "Port in F: '80 ' is not a valid integer value";
+    QTest::newRow("port that does not convert")
+        << true << QByteArray("80 ") << 0 << "Port in F: '80 ' is not a valid integer value";
     QTest::newRow("time-out") << false << QByteArray("300") << 300 << QString();
     QTest::newRow("no time limit") << false << QByteArray("0") << 0 << QString();
     QTest::newRow("time-out in hex") << false << QByteArray("x10") << 16 << QString();
     QTest::newRow("negative time-out") << false << QByteArray("-5") << 0
                                        << "--timeout: '-5' is not a number of milliseconds";
-    QTest::newRow("time-out that does not convert") << false << QByteArray("1s") << 0
-                                                    << "--timeout: '1s' is not a number of milliseconds";
-    QTest::newRow("time-out that is not UTF-8") << false << QByteArray("1\xff") << 0
-                                                << "--timeout: '1\\xff' is not UTF-8 text";
+    QTest::newRow("time-out that does not convert")
+        << false << QByteArray("1s") << 0 << "--timeout: '1s' is not a number of milliseconds";
+    QTest::newRow("time-out that is not UTF-8")
+        << false << QByteArray("1\xff") << 0 << "--timeout: '1\\xff' is not UTF-8 text";
 }
 
 void TestSendOptions::portAndTimeOut()
@@ -232,9 +231,9 @@ void TestSendOptions::portAndTimeOut()
 
     int Converted = -1;
     QCOMPARE(UsageError([&] {
-                 Converted = IsPort ? PortFrom(QString::fromUtf8(Text), QStringLiteral("Port in F")) : TimeOutFrom(Text);
-             }),
-             Error);
+        Converted = IsPort ? PortFrom(QString::fromUtf8(Text), QStringLiteral("Port in F")) : TimeOutFrom(Text);
+    }),
+        Error);
     if (Error.isEmpty())
         QCOMPARE(Converted, Value);
 }
@@ -245,13 +244,12 @@ void TestSendOptions::passwordSource_data()
     QTest::addColumn<bool>("EnvironmentSet");
     QTest::addColumn<TPasswordSource>("Source");
 
-    QTest::newRow("nothing given: what the window stores") << QByteArrayList{"u"} << false
-                                                           << TPasswordSource::Settings;
+    QTest::newRow("nothing given: what the window stores") << QByteArrayList{"u"} << false << TPasswordSource::Settings;
     QTest::newRow("environment over what is stored") << QByteArrayList{"u"} << true << TPasswordSource::Environment;
-    QTest::newRow("file over environment") << QByteArrayList{"--password-file", "f", "u"} << true
-                                           << TPasswordSource::File;
-    QTest::newRow("standard input over environment") << QByteArrayList{"--password-stdin", "u"} << true
-                                                      << TPasswordSource::StandardInput;
+    QTest::newRow("file over environment")
+        << QByteArrayList{"--password-file", "f", "u"} << true << TPasswordSource::File;
+    QTest::newRow("standard input over environment")
+        << QByteArrayList{"--password-stdin", "u"} << true << TPasswordSource::StandardInput;
 }
 
 void TestSendOptions::passwordSource()
@@ -270,16 +268,16 @@ void TestSendOptions::passwordFromContent_data()
     QTest::addColumn<QString>("Error"); // empty: Password
 
     QTest::newRow("one LF removed, not two") << QByteArray("pw\n\n") << QStringLiteral("pw\n") << QString();
-    QTest::newRow("last CR LF removed, inner kept") << QByteArray("a\r\nb \r\n") << QStringLiteral("a\r\nb ")
-                                                    << QString();
+    QTest::newRow("last CR LF removed, inner kept")
+        << QByteArray("a\r\nb \r\n") << QStringLiteral("a\r\nb ") << QString();
     QTest::newRow("a lone CR kept") << QByteArray("pw\r") << QStringLiteral("pw\r") << QString();
     QTest::newRow("blanks kept") << QByteArray(" pw\t") << QStringLiteral(" pw\t") << QString();
     QTest::newRow("a line end alone: empty") << QByteArray("\n") << QString() << QString();
     QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbfpw") << QStringLiteral("\ufeffpw") << QString();
-    QTest::newRow("longest a frame carries") << QByteArray(65530, 'p') + "\r\n" << QString(65530, QLatin1Char('p'))
-                                             << QString();
-    QTest::newRow("one byte more") << QByteArray(65531, 'p') + "\n" << QString()
-                                   << "the password from F is longer than the 65530 bytes a frame can carry";
+    QTest::newRow("longest a frame carries") << QByteArray(65530, 'p') + "\r\n"
+                                             << QString(65530, QLatin1Char('p')) << QString();
+    QTest::newRow("one byte more") << QByteArray(65531, 'p')
+            + "\n" << QString() << "the password from F is longer than the 65530 bytes a frame can carry";
     QTest::newRow("not UTF-8") << QByteArray("p\xff\n") << QString()
                                << "the password from F is not UTF-8 text, so it cannot be sent as it is";
 }
@@ -302,7 +300,7 @@ void TestSendOptions::passwordFromEnvironment()
     QCOMPARE(PasswordFromEnvironment("pw\n"), QStringLiteral("pw\n"));
     QCOMPARE(PasswordFromEnvironment(""), QString());
     QCOMPARE(UsageError([] { PasswordFromEnvironment("\xff"); }),
-             QStringLiteral("VARNELLO_PASSWORD is not UTF-8 text, so it cannot be sent as it is"));
+        QStringLiteral("VARNELLO_PASSWORD is not UTF-8 text, so it cannot be sent as it is"));
 }
 
 void TestSendOptions::splitsInputIntoLines_data()
@@ -313,15 +311,15 @@ void TestSendOptions::splitsInputIntoLines_data()
 
     QTest::newRow("each line as soon as its LF has come")
         << QByteArrayList{"htt", "p://a\nhttp:", "//b\nc"} << 100 << QStringList{"2:http://a", "3:http://b", "end:c"};
-    QTest::newRow("empty lines and CRs are the reader's to judge") << QByteArrayList{"\n\r\n\n"} << 100
-                                                                  << QStringList{"1:", "1:\r", "1:"};
+    QTest::newRow("empty lines and CRs are the reader's to judge")
+        << QByteArrayList{"\n\r\n\n"} << 100 << QStringList{"1:", "1:\r", "1:"};
     QTest::newRow("no input") << QByteArrayList() << 100 << QStringList();
-    QTest::newRow("input ending with its LF has no empty line after it") << QByteArrayList{"a\n"} << 100
-                                                                         << QStringList{"1:a"};
-    QTest::newRow("exactly the limit is kept whole") << QByteArrayList{"abcd\nabcd"} << 4
-                                                     << QStringList{"1:abcd", "end:abcd"};
-    QTest::newRow("longer lines cut, their rest skipped") << QByteArrayList{"abcdefg\nxy\nabcde"} << 4
-                                                         << QStringList{"1:abcd...", "1:xy", "end:abcd..."};
+    QTest::newRow("input ending with its LF has no empty line after it")
+        << QByteArrayList{"a\n"} << 100 << QStringList{"1:a"};
+    QTest::newRow("exactly the limit is kept whole")
+        << QByteArrayList{"abcd\nabcd"} << 4 << QStringList{"1:abcd", "end:abcd"};
+    QTest::newRow("longer lines cut, their rest skipped")
+        << QByteArrayList{"abcdefg\nxy\nabcde"} << 4 << QStringList{"1:abcd...", "1:xy", "end:abcd..."};
     QTest::newRow("cut across pieces") << QByteArrayList{"ab", "cdef", "gh\nz\n"} << 4
                                        << QStringList{"3:abcd...", "3:z"};
 }
@@ -345,8 +343,8 @@ void TestSendOptions::urlOfLine_data()
     QTest::newRow("a URL") << QByteArray("http://a") << false << true << QByteArray("http://a");
     QTest::newRow("one CR goes") << QByteArray("http://a\r") << false << true << QByteArray("http://a");
     QTest::newRow("only one CR goes") << QByteArray("http://a\r\r") << false << true << QByteArray("http://a\r");
-    QTest::newRow("blanks around a URL are part of it") << QByteArray(" http://a\t") << false << true
-                                                        << QByteArray(" http://a\t");
+    QTest::newRow("blanks around a URL are part of it")
+        << QByteArray(" http://a\t") << false << true << QByteArray(" http://a\t");
     QTest::newRow("empty") << QByteArray() << false << false << QByteArray();
     QTest::newRow("CR alone") << QByteArray("\r") << false << false << QByteArray();
     QTest::newRow("blanks alone") << QByteArray(" \t ") << false << false << QByteArray();
@@ -381,17 +379,20 @@ void TestSendOptions::outputLines_data()
                                    << QByteArray("A\\tB\\\\\\x1b[0m\xc3\xa9\\xe2\\x80\\xae\n");
     // The reply's own bytes, not a text decoded from them: a byte that is not
     // UTF-8 must show as itself, not as U+FFFD.
-    QTest::newRow("reply bytes that are not UTF-8") << ReplyLine("A\x9b" "B\xff\xfe" "C\xc0\xaf" "D\xed\xa0\x80" "EFGH")
+    QTest::newRow("reply bytes that are not UTF-8") << ReplyLine("A\x9b"
+                                                                 "B\xff\xfe"
+                                                                 "C\xc0\xaf"
+                                                                 "D\xed\xa0\x80"
+                                                                 "EFGH")
                                                     << QByteArray("A\\x9bB\\xff\\xfeC\\xc0\\xafD\\xed\\xa0\\x80EFGH\n");
-    QTest::newRow("failure, its final . dropped")
-        << FailureLine("http://a/", false, QStringLiteral("Connection Failed.")) << QByteArray("http://a/: Connection Failed\n");
-    QTest::newRow("failure without a message") << FailureLine("http://a/", false, QString())
-                                               << QByteArray("http://a/: Failed\n");
+    QTest::newRow("failure, its final . dropped") << FailureLine("http://a/", false,
+        QStringLiteral("Connection Failed.")) << QByteArray("http://a/: Connection Failed\n");
+    QTest::newRow("failure without a message")
+        << FailureLine("http://a/", false, QString()) << QByteArray("http://a/: Failed\n");
     QTest::newRow("failure of a cut URL") << FailureLine("http://aaa", true, QStringLiteral("Range check error"))
                                           << QByteArray("http://aaa...: Range check error\n");
-    QTest::newRow("failure: URL and message escaped")
-        << FailureLine("http://x/\x1b]0;t\x07\xff", false, QStringLiteral("bad\nline"))
-        << QByteArray("http://x/\\x1b]0;t\\x07\\xff: bad\\nline\n");
+    QTest::newRow("failure: URL and message escaped") << FailureLine("http://x/\x1b]0;t\x07\xff", false,
+        QStringLiteral("bad\nline")) << QByteArray("http://x/\\x1b]0;t\\x07\\xff: bad\\nline\n");
     QTest::newRow("error") << ErrorLine(QStringLiteral("cannot write standard output: Broken pipe"))
                            << QByteArray("varnello-send: cannot write standard output: Broken pipe\n");
     QTest::newRow("error escaped") << ErrorLine(QStringLiteral("unknown option -\u009b\u202e"))

@@ -44,7 +44,8 @@ struct TChildRun
 // The default is set in the child: an ignored signal stays ignored across exec,
 // so whatever the test runner chose would reach the program. No core file
 // either, which SIGXFSZ would write.
-TChildRun RunLimited(const QString &Program, const QStringList &Arguments, qint64 Limit, const QString &Output = QString())
+TChildRun RunLimited(
+    const QString &Program, const QStringList &Arguments, qint64 Limit, const QString &Output = QString())
 {
     QProcess Process;
     Process.setProgram(Program);
@@ -52,7 +53,9 @@ TChildRun RunLimited(const QString &Program, const QStringList &Arguments, qint6
     if (!Output.isEmpty())
         Process.setStandardOutputFile(Output);
     Process.setChildProcessModifier([Limit] {
-        struct sigaction Default {};
+        struct sigaction Default
+        {
+        };
         Default.sa_handler = SIG_DFL;
         ::sigaction(SIGXFSZ, &Default, nullptr);
         const rlimit NoCore{0, 0};
@@ -118,7 +121,9 @@ struct TUnusableFile
 // The kind of entry at Path, a link not followed; -1 for none or another kind.
 int EntryAt(const QByteArray &Path)
 {
-    struct stat Status {};
+    struct stat Status
+    {
+    };
     if (::lstat(Path.constData(), &Status) != 0)
         return -1;
     if (S_ISREG(Status.st_mode))
@@ -224,7 +229,8 @@ void TestSettings::init()
 void TestSettings::cleanup()
 {
     // Undo what a test made read-only, so the folder can go.
-    QFile::setPermissions(QFileInfo(m_file).absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        QFileInfo(m_file).absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_home.reset();
 }
 
@@ -273,7 +279,9 @@ void TestSettings::Leave(QWidget *Field)
 
 QString TestSettings::FileIdentity() const
 {
-    struct stat Status {};
+    struct stat Status
+    {
+    };
     if (::stat(QFile::encodeName(m_file).constData(), &Status) != 0)
         return QString();
     return QStringLiteral("%1/%2.%3").arg(Status.st_ino).arg(Status.st_mtim.tv_sec).arg(Status.st_mtim.tv_nsec);
@@ -288,32 +296,54 @@ void TestSettings::startup_data()
     QTest::addColumn<bool>("savePass");
     QTest::addColumn<QByteArray>("fileAfter");
 
-    QTest::newRow("first start") << Missing << "127.0.0.1" << "55443" << "" << false << QByteArray("[Client]\nSavePass=0\n");
+    QTest::newRow("first start") << Missing << "127.0.0.1"
+                                 << "55443"
+                                 << "" << false << QByteArray("[Client]\nSavePass=0\n");
     const QByteArray Saved = "[Client]\nHost=files.lan\nPort=8080\nSavePass=1\nPassword=s3cret\n";
-    QTest::newRow("password saved") << Saved << "files.lan" << "8080" << "s3cret" << true << Saved;
+    QTest::newRow("password saved") << Saved << "files.lan"
+                                    << "8080"
+                                    << "s3cret" << true << Saved;
     const QByteArray NoPassword = "[Client]\nSavePass=1\n";
-    QTest::newRow("saved without password") << NoPassword << "127.0.0.1" << "55443" << "" << true << NoPassword;
+    QTest::newRow("saved without password") << NoPassword << "127.0.0.1"
+                                            << "55443"
+                                            << "" << true << NoPassword;
     const QByteArray NotSaved = "[Client]\nSavePass=0\nPassword=old\n";
-    QTest::newRow("password kept but not shown") << NotSaved << "127.0.0.1" << "55443" << "" << false << NotSaved;
-    QTest::newRow("SavePass yes") << QByteArray("[Client]\nSavePass=yes\nPassword=pw\n") << "127.0.0.1" << "55443" << ""
-                                  << false << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
+    QTest::newRow("password kept but not shown") << NotSaved << "127.0.0.1"
+                                                 << "55443"
+                                                 << "" << false << NotSaved;
+    QTest::newRow("SavePass yes") << QByteArray("[Client]\nSavePass=yes\nPassword=pw\n") << "127.0.0.1"
+                                  << "55443"
+                                  << "" << false << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
     const QByteArray Blank1 = "[Client]\nSavePass=\" 1\"\nPassword=pw\n";
-    QTest::newRow("SavePass blank then 1") << Blank1 << "127.0.0.1" << "55443" << "pw" << true << Blank1;
+    QTest::newRow("SavePass blank then 1") << Blank1 << "127.0.0.1"
+                                           << "55443"
+                                           << "pw" << true << Blank1;
     const QByteArray Hex1 = "[client]\nsavepass=$1\npassword=pw\n";
-    QTest::newRow("SavePass $1, any case") << Hex1 << "127.0.0.1" << "55443" << "pw" << true << Hex1;
-    QTest::newRow("SavePass 0x0") << QByteArray("[Client]\nSavePass=0x0\nPassword=pw\n") << "127.0.0.1" << "55443" << ""
-                                  << false << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
+    QTest::newRow("SavePass $1, any case") << Hex1 << "127.0.0.1"
+                                           << "55443"
+                                           << "pw" << true << Hex1;
+    QTest::newRow("SavePass 0x0") << QByteArray("[Client]\nSavePass=0x0\nPassword=pw\n") << "127.0.0.1"
+                                  << "55443"
+                                  << "" << false << QByteArray("[Client]\nSavePass=0\nPassword=pw\n");
     const QByteArray Abc = "[Client]\nPort=abc\nSavePass=1\n";
-    QTest::newRow("port abc shown as stored") << Abc << "127.0.0.1" << "abc" << "" << true << Abc;
+    QTest::newRow("port abc shown as stored") << Abc << "127.0.0.1"
+                                              << "abc"
+                                              << "" << true << Abc;
     // Older versions did not see these files' settings and appended a second
     // section; the newer values, written last, are the ones that count.
     const QByteArray BomTwice = "\xef\xbb\xbf[Client]\nHost=old.lan\nPort=1\nSavePass=1\nPassword=old\n\n"
                                 "[Client]\nSavePass=1\nHost=new.lan\nPort=2\nPassword=new\n";
-    QTest::newRow("damaged: BOM file with a second section") << BomTwice << "new.lan" << "2" << "new" << true << BomTwice;
-    const QByteArray CrTwice = "[Client]\rHost=old.lan\rSavePass=1\rPassword=old\r\r\n\n[Client]\nSavePass=0\nHost=new.lan\n";
-    QTest::newRow("damaged: CR file with a second section") << CrTwice << "new.lan" << "55443" << "" << false << CrTwice;
-    QTest::newRow("other section only") << QByteArray("[Other]\nHost=x\n") << "127.0.0.1" << "55443" << "" << false
-                                        << QByteArray("[Other]\nHost=x\n\n[Client]\nSavePass=0\n");
+    QTest::newRow("damaged: BOM file with a second section") << BomTwice << "new.lan"
+                                                             << "2"
+                                                             << "new" << true << BomTwice;
+    const QByteArray CrTwice =
+        "[Client]\rHost=old.lan\rSavePass=1\rPassword=old\r\r\n\n[Client]\nSavePass=0\nHost=new.lan\n";
+    QTest::newRow("damaged: CR file with a second section") << CrTwice << "new.lan"
+                                                            << "55443"
+                                                            << "" << false << CrTwice;
+    QTest::newRow("other section only") << QByteArray("[Other]\nHost=x\n") << "127.0.0.1"
+                                        << "55443"
+                                        << "" << false << QByteArray("[Other]\nHost=x\n\n[Client]\nSavePass=0\n");
 }
 
 void TestSettings::startup()
@@ -357,7 +387,8 @@ void TestSettings::reading()
     QFETCH(QString, value);
     WriteFile(file);
     const TProfileFile Settings(m_file);
-    QCOMPARE(Settings.ReadString(QStringLiteral("Client"), QStringLiteral("Password"), QStringLiteral("<default>")), value);
+    QCOMPARE(
+        Settings.ReadString(QStringLiteral("Client"), QStringLiteral("Password"), QStringLiteral("<default>")), value);
 }
 
 void TestSettings::typedValuesComeBackWhole_data()
@@ -375,11 +406,14 @@ void TestSettings::typedValuesComeBackWhole_data()
     QTest::newRow("leading at") << "@secret" << QByteArray("Password=@secret");
     QTest::newRow("brackets") << "[Other]" << QByteArray("Password=[Other]");
     QTest::newRow("semicolon first") << ";x" << QByteArray("Password=;x");
-    QTest::newRow("non-ASCII") << QStringLiteral("p\u00e4ss \u65e5\u672c") << QByteArray("Password=p\xc3\xa4ss \xe6\x97\xa5\xe6\x9c\xac");
-    QTest::newRow("5000 characters") << QString(5000, QLatin1Char('k')) << (QByteArray("Password=") + QByteArray(5000, 'k'));
+    QTest::newRow("non-ASCII") << QStringLiteral("p\u00e4ss \u65e5\u672c")
+                               << QByteArray("Password=p\xc3\xa4ss \xe6\x97\xa5\xe6\x9c\xac");
+    QTest::newRow("5000 characters") << QString(5000, QLatin1Char('k'))
+                                     << (QByteArray("Password=") + QByteArray(5000, 'k'));
     QTest::newRow("empty") << "" << QByteArray("Password=");
     QTest::newRow("blanks only") << "   " << QByteArray("Password=\"   \"");
-    QTest::newRow("starting with U+FEFF") << QStringLiteral("\ufeff\ufeffpw") << QByteArray("Password=\xef\xbb\xbf\xef\xbb\xbfpw");
+    QTest::newRow("starting with U+FEFF")
+        << QStringLiteral("\ufeff\ufeffpw") << QByteArray("Password=\xef\xbb\xbf\xef\xbb\xbfpw");
 }
 
 void TestSettings::typedValuesComeBackWhole()
@@ -418,22 +452,25 @@ void TestSettings::writeChangesOnlyItsOwnLine_data()
                              "[Client]\n# keep me\nhost=new.example\nSavePass=1\nColour=blue\n\n"
                              "[Zeta]\nHost=nor this\n";
     QTest::newRow("replaces the key where it stands") << Before << After;
-    QTest::newRow("adds the key to its section") << QByteArray("[Client]\nSavePass=1\n\n[Other]\nx=1\n")
-                                                 << QByteArray("[Client]\nSavePass=1\nHost=new.example\n\n[Other]\nx=1\n");
+    QTest::newRow("adds the key to its section")
+        << QByteArray("[Client]\nSavePass=1\n\n[Other]\nx=1\n")
+        << QByteArray("[Client]\nSavePass=1\nHost=new.example\n\n[Other]\nx=1\n");
     QTest::newRow("keeps CRLF lines") << QByteArray("[Client]\r\nSavePass=1\r\nHost=old\r\n")
                                       << QByteArray("[Client]\r\nSavePass=1\r\nHost=new.example\r\n");
-    QTest::newRow("file without final line end") << QByteArray("[Client]\nSavePass=1")
-                                                 << QByteArray("[Client]\nSavePass=1\nHost=new.example\n");
+    QTest::newRow("file without final line end")
+        << QByteArray("[Client]\nSavePass=1") << QByteArray("[Client]\nSavePass=1\nHost=new.example\n");
     // A lone carriage return ends a line too; new lines after it take the same
     // end, so that it never meets a line feed and reads as one CRLF.
-    QTest::newRow("carriage return without line feed") << QByteArray("[Other]\nx=1\r")
-                                                       << QByteArray("[Other]\nx=1\r\r[Client]\rSavePass=0\rHost=new.example\r");
+    QTest::newRow("carriage return without line feed")
+        << QByteArray("[Other]\nx=1\r") << QByteArray("[Other]\nx=1\r\r[Client]\rSavePass=0\rHost=new.example\r");
     QTest::newRow("keeps lone CR lines") << QByteArray("[Client]\rSavePass=1\rHost=old\r")
                                          << QByteArray("[Client]\rSavePass=1\rHost=new.example\r");
-    QTest::newRow("keeps the byte-order mark") << QByteArray("\xef\xbb\xbf[Client]\r\nSavePass=1\r\nHost=old\r\n")
-                                               << QByteArray("\xef\xbb\xbf[Client]\r\nSavePass=1\r\nHost=new.example\r\n");
-    QTest::newRow("replaces the last of two") << QByteArray("[Client]\nHost=old\nSavePass=1\n[Client]\nHost=older\n")
-                                              << QByteArray("[Client]\nHost=old\nSavePass=1\n[Client]\nHost=new.example\n");
+    QTest::newRow("keeps the byte-order mark")
+        << QByteArray("\xef\xbb\xbf[Client]\r\nSavePass=1\r\nHost=old\r\n")
+        << QByteArray("\xef\xbb\xbf[Client]\r\nSavePass=1\r\nHost=new.example\r\n");
+    QTest::newRow("replaces the last of two")
+        << QByteArray("[Client]\nHost=old\nSavePass=1\n[Client]\nHost=older\n")
+        << QByteArray("[Client]\nHost=old\nSavePass=1\n[Client]\nHost=new.example\n");
 }
 
 void TestSettings::writeChangesOnlyItsOwnLine()
@@ -523,7 +560,9 @@ void TestSettings::closingStoresTheFocusedField()
 void TestSettings::fileIsPrivateToItsOwner()
 {
     auto Mode = [this] {
-        struct stat Status {};
+        struct stat Status
+        {
+        };
         return ::stat(QFile::encodeName(m_file).constData(), &Status) == 0 ? int(Status.st_mode & 07777) : -1;
     };
     {
@@ -578,7 +617,8 @@ void TestSettings::lineBreakCannotAddKeys()
     const QByteArray Before = "[Client]\nSavePass=0\n";
     WriteFile(Before);
     TProfileFile Settings(m_file);
-    for (const QString &Value : {QStringLiteral("x\nSavePass=1"), QStringLiteral("x\r\n[Other]"), QStringLiteral("x\r")}) {
+    for (const QString &Value :
+        {QStringLiteral("x\nSavePass=1"), QStringLiteral("x\r\n[Other]"), QStringLiteral("x\r")}) {
         try {
             Settings.WriteString(QStringLiteral("Client"), QStringLiteral("Password"), Value);
             QFAIL("the write was taken");
@@ -615,7 +655,8 @@ void TestSettings::garbageFilesStartWithDefaults()
     const QByteArray After = FileContent();
     QVERIFY(After.startsWith(file));
     QVERIFY(After.endsWith("\nSavePass=0\n"));
-    QCOMPARE(TProfileFile(m_file).ReadString(QStringLiteral("Client"), QStringLiteral("SavePass"), QString()), QStringLiteral("0"));
+    QCOMPARE(TProfileFile(m_file).ReadString(QStringLiteral("Client"), QStringLiteral("SavePass"), QString()),
+        QStringLiteral("0"));
 }
 
 void TestSettings::failedWritesLeaveTheFile_data()
@@ -644,7 +685,8 @@ void TestSettings::failedWritesLeaveTheFile()
     QString Message;
     auto Write = [&] {
         try {
-            Settings.WriteString(QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("a.much.longer.host.name"));
+            Settings.WriteString(
+                QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("a.much.longer.host.name"));
         } catch (const Exception &Failure) {
             Raised = true;
             Message = Failure.Message();
@@ -671,7 +713,7 @@ void TestSettings::failedWritesLeaveTheFile()
     QCOMPARE(Message, QStringLiteral("Unable to write to Varnello.ini"));
     QCOMPARE(FileContent(), Before);
     QCOMPARE(QDir(QFileInfo(m_file).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList({QStringLiteral("Varnello.ini")}));
+        QStringList({QStringLiteral("Varnello.ini")}));
 
     // The same write goes through once the cause is gone.
     Write();
@@ -686,7 +728,9 @@ void TestSettings::unchangedValuesAreNotWritten()
     const QByteArray Before = "[Client]\nHost=files.lan\nPort=8080\nSavePass=1\nPassword=p\xff\xfe\n";
     WriteFile(Before);
     auto Identity = [this] {
-        struct stat Status {};
+        struct stat Status
+        {
+        };
         if (::stat(QFile::encodeName(m_file).constData(), &Status) != 0)
             return QString();
         return QStringLiteral("%1/%2.%3").arg(Status.st_ino).arg(Status.st_mtim.tv_sec).arg(Status.st_mtim.tv_nsec);
@@ -701,7 +745,7 @@ void TestSettings::unchangedValuesAreNotWritten()
         const TFormControls Ui(*Form);
         QVERIFY(Ui.Pass_Edit->text().startsWith(QLatin1Char('p')));
         for (QWidget *Field : {static_cast<QWidget *>(Ui.Host_Edit), static_cast<QWidget *>(Ui.Port_Edit),
-                               static_cast<QWidget *>(Ui.Pass_Edit)})
+                 static_cast<QWidget *>(Ui.Pass_Edit)})
             Leave(Field);
         Ui.Pass_Edit->setFocus();
         Form->close();
@@ -761,21 +805,30 @@ void TestSettings::passingThroughKeepsAnotherWritersValue_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("writer"); // "another window", "hand edit" or "hand removal"
     QTest::addColumn<QString>("theirs"); // what the writer stores
-    QTest::addColumn<QString>("kept"); // what the file holds once this window's field was passed through
+    QTest::addColumn<QString>("kept");   // what the file holds once this window's field was passed through
 
     const struct
     {
         const char *Field;
         const char *Key;
         const char *Theirs;
-    } Fields[] = {{"Host_Edit", "Host", "other.lan"}, {"Port_Edit", "Port", "6000"}, {"Pass_Edit", "Password", "theirs"}};
+    } Fields[] = {
+        {"Host_Edit", "Host", "other.lan"}, {"Port_Edit", "Port", "6000"}, {"Pass_Edit", "Password", "theirs"}};
     for (const auto &Each : Fields) {
         for (const char *Writer : {"another window", "hand edit"})
             QTest::addRow("%s, %s", Each.Key, Writer) << Each.Field << Each.Key << Writer << Each.Theirs << Each.Theirs;
     }
     // A key missing from the file is stored from the field, as the window shows it.
-    QTest::newRow("Port, removed by hand") << "Port_Edit" << "Port" << "hand removal" << "" << "61107";
-    QTest::newRow("Password, removed by hand") << "Pass_Edit" << "Password" << "hand removal" << "" << "pw";
+    QTest::newRow("Port, removed by hand") << "Port_Edit"
+                                           << "Port"
+                                           << "hand removal"
+                                           << ""
+                                           << "61107";
+    QTest::newRow("Password, removed by hand") << "Pass_Edit"
+                                               << "Password"
+                                               << "hand removal"
+                                               << ""
+                                               << "pw";
 }
 
 // Another window, or a hand edit, changes a value while this window shows the
@@ -863,7 +916,6 @@ void TestSettings::savePassClickIsAlwaysTheUsersChange()
     QCOMPARE(FileContent(), QByteArray("[Client]\nSavePass=1\n"));
 }
 
-
 void TestSettings::unusableFilesAreLeftAlone_data()
 {
     QTest::addColumn<TUnusableFile>("file");
@@ -872,34 +924,37 @@ void TestSettings::unusableFilesAreLeftAlone_data()
         return [Content](const QByteArray &Path, const QString &) { return WriteBytes(Path, Content); };
     };
     const auto LinkTo = [](const QByteArray &Target) -> TMake {
-        return [Target](const QByteArray &Path, const QString &) { return ::symlink(Target.constData(), Path.constData()) == 0; };
+        return [Target](const QByteArray &Path, const QString &) {
+            return ::symlink(Target.constData(), Path.constData()) == 0;
+        };
     };
     const QString Saved = QStringLiteral("[Client]\r\nHost=files.lan\r\nSavePass=1\r\nPassword=pw\r\n");
 
     QTest::newRow("named pipe") << TUnusableFile{TUnusableFile::NamedPipe,
-                                                 [](const QByteArray &Path, const QString &) { return ::mkfifo(Path.constData(), 0600) == 0; },
-                                                 QStringLiteral("a named pipe")};
-    QTest::newRow("link to /dev/zero") << TUnusableFile{TUnusableFile::Link, LinkTo("/dev/zero"), QStringLiteral("a device")};
+        [](const QByteArray &Path, const QString &) { return ::mkfifo(Path.constData(), 0600) == 0; },
+        QStringLiteral("a named pipe")};
+    QTest::newRow("link to /dev/zero") << TUnusableFile{
+        TUnusableFile::Link, LinkTo("/dev/zero"), QStringLiteral("a device")};
     QTest::newRow("folder") << TUnusableFile{TUnusableFile::Folder,
-                                             [](const QByteArray &Path, const QString &) { return ::mkdir(Path.constData(), 0700) == 0; },
-                                             QStringLiteral("a folder")};
+        [](const QByteArray &Path, const QString &) { return ::mkdir(Path.constData(), 0700) == 0; },
+        QStringLiteral("a folder")};
     QTest::newRow("link to a folder") << TUnusableFile{TUnusableFile::Link,
-                                                       [](const QByteArray &Path, const QString &Home) {
-                                                           return ::symlink(QFile::encodeName(Home).constData(), Path.constData()) == 0;
-                                                       },
-                                                       QStringLiteral("a folder")};
+        [](const QByteArray &Path, const QString &Home) {
+            return ::symlink(QFile::encodeName(Home).constData(), Path.constData()) == 0;
+        },
+        QStringLiteral("a folder")};
     QTest::newRow("over 16 MiB") << TUnusableFile{TUnusableFile::RegularFile,
-                                                  Holding("[Client]\nHost=files.lan\n" + QByteArray(16 * 1024 * 1024, '\n')),
-                                                  QStringLiteral("larger than 16 MiB")};
+        Holding("[Client]\nHost=files.lan\n" + QByteArray(16 * 1024 * 1024, '\n')),
+        QStringLiteral("larger than 16 MiB")};
     QTest::newRow("UTF-16 little-endian with BOM")
         << TUnusableFile{TUnusableFile::RegularFile, Holding(Utf16(Saved, true, true)), QStringLiteral("UTF-16 text")};
     QTest::newRow("UTF-16 big-endian with BOM")
         << TUnusableFile{TUnusableFile::RegularFile, Holding(Utf16(Saved, false, true)), QStringLiteral("UTF-16 text")};
-    QTest::newRow("UTF-16 without BOM")
-        << TUnusableFile{TUnusableFile::RegularFile, Holding(Utf16(Saved, true, false)), QStringLiteral("UTF-16 text")};
+    QTest::newRow("UTF-16 without BOM") << TUnusableFile{
+        TUnusableFile::RegularFile, Holding(Utf16(Saved, true, false)), QStringLiteral("UTF-16 text")};
     // There but unreadable, even for root.
     QTest::newRow("link to itself") << TUnusableFile{TUnusableFile::Link, LinkTo("Varnello.ini"),
-                                                     QStringLiteral("cannot be read: Too many levels of symbolic links")};
+        QStringLiteral("cannot be read: Too many levels of symbolic links")};
 }
 
 // A file the program cannot use never blocks the start and is never changed:
@@ -917,8 +972,9 @@ void TestSettings::unusableFilesAreLeftAlone()
     {
         TModalWatcher Watcher;
         Form = StartForm();
-        QCOMPARE(Watcher.Texts(), QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + file.Reason
-                                              + QStringLiteral("); delete it or save it as UTF-8 to keep settings again.")));
+        QCOMPARE(Watcher.Texts(),
+            QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + file.Reason
+                + QStringLiteral("); delete it or save it as UTF-8 to keep settings again.")));
     }
     const TFormControls Ui(*Form);
     QCOMPARE(Ui.Host_Edit->text(), QStringLiteral("127.0.0.1"));
@@ -938,8 +994,9 @@ void TestSettings::unusableFilesAreLeftAlone()
         Ui.Host_Edit->setText(QStringLiteral("new.lan"));
         Leave(Ui.Host_Edit);
         QTest::mouseClick(Ui.SavePass_CBox, Qt::LeftButton);
-        QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("Unable to write to Varnello.ini."),
-                                               QStringLiteral("Unable to write to Varnello.ini.")}));
+        QCOMPARE(Watcher.Texts(),
+            QStringList({QStringLiteral("Unable to write to Varnello.ini."),
+                QStringLiteral("Unable to write to Varnello.ini.")}));
     }
     Form.reset();
     QCOMPARE(EntryAt(Path), int(file.Entry));
@@ -993,9 +1050,12 @@ void TestSettings::oddLockFilesFailTheWrite_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe as the lock") << ".lock" << "fifo";
-    QTest::newRow("named pipe beside the lock") << ".lock.rmlock" << "fifo";
-    QTest::newRow("folder as the lock") << ".lock" << "folder";
+    QTest::newRow("named pipe as the lock") << ".lock"
+                                            << "fifo";
+    QTest::newRow("named pipe beside the lock") << ".lock.rmlock"
+                                                << "fifo";
+    QTest::newRow("folder as the lock") << ".lock"
+                                        << "folder";
 }
 
 // Whatever sits where the lock goes, a write ends at once (never blocks) and
@@ -1048,7 +1108,8 @@ void TestSettings::sizeLimitRefusesTheWrite()
 {
     const QByteArray Before = LargeSettings();
     WriteFile(Before);
-    const QStringList Arguments = {m_file, QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("a.much.longer.host.name")};
+    const QStringList Arguments = {
+        m_file, QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("a.much.longer.host.name")};
 
     const TChildRun Limited = RunLimited(QStringLiteral(SETTINGS_WRITER), Arguments, 1024);
     QCOMPARE(Limited.Status, QProcess::NormalExit);
@@ -1071,14 +1132,15 @@ void TestSettings::deadWriteIsClearedByTheNext()
     const QByteArray Before = LargeSettings();
     WriteFile(Before);
     const TChildRun Died = RunLimited(QStringLiteral(SETTINGS_WRITER),
-                                      {QStringLiteral("--as-before-start"), m_file, QStringLiteral("Client"),
-                                       QStringLiteral("Host"), QStringLiteral("a.much.longer.host.name")},
-                                      1024);
+        {QStringLiteral("--as-before-start"), m_file, QStringLiteral("Client"), QStringLiteral("Host"),
+            QStringLiteral("a.much.longer.host.name")},
+        1024);
     QCOMPARE(Died.Status, QProcess::CrashExit);
     QCOMPARE(FileContent(), Before);
     const QStringList Left = FolderEntries();
     QVERIFY2(Left.contains(QStringLiteral("Varnello.ini.lock")), qPrintable(Left.join(QLatin1Char(' '))));
-    const QStringList NewFiles = Left.filter(QRegularExpression(QStringLiteral("^\\.Varnello\\.ini\\.new-[A-Za-z0-9]{6}$")));
+    const QStringList NewFiles = Left.filter(
+        QRegularExpression(QStringLiteral("^\\.Varnello\\.ini\\.new-[A-Za-z0-9]{6}$")));
     QVERIFY2(NewFiles.size() == 1, qPrintable(Left.join(QLatin1Char(' '))));
 
     TProfileFile(m_file).WriteString(QStringLiteral("Client"), QStringLiteral("Port"), QStringLiteral("9090"));
@@ -1095,20 +1157,41 @@ void TestSettings::onlyLeftoversAreRemoved_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<bool>("removed");
     const QString Leftover = QStringLiteral(".Varnello.ini.new-a1B2c3");
-    QTest::newRow("a dead writer's new file") << Leftover << "file" << "here" << true;
-    QTest::newRow("new file beside a linked file's target") << ".Real.ini.new-Zz09xY" << "file" << "target" << true;
-    QTest::newRow("named after the link, beside it") << Leftover << "file" << "link" << false;
-    QTest::newRow("named after the link, beside its target") << Leftover << "file" << "target" << false;
-    QTest::newRow("earlier pattern, without new-") << ".Varnello.ini.a1B2c3" << "file" << "here" << false;
-    QTest::newRow("five characters") << ".Varnello.ini.new-a1B2c" << "file" << "here" << false;
-    QTest::newRow("seven characters") << ".Varnello.ini.new-a1B2c3d" << "file" << "here" << false;
-    QTest::newRow("not letters and digits") << ".Varnello.ini.new-a1-2_3" << "file" << "here" << false;
-    QTest::newRow("without the leading dot") << "Varnello.ini.new-a1B2c3" << "file" << "here" << false;
-    QTest::newRow("another file's") << ".Other.ini.new-a1B2c3" << "file" << "here" << false;
-    QTest::newRow("folder") << Leftover << "folder" << "here" << false;
-    QTest::newRow("link to a file") << Leftover << "link" << "here" << false;
-    QTest::newRow("named pipe") << Leftover << "fifo" << "here" << false;
-    QTest::newRow("another user's file") << Leftover << "foreign file" << "here" << false;
+    QTest::newRow("a dead writer's new file") << Leftover << "file"
+                                              << "here" << true;
+    QTest::newRow("new file beside a linked file's target") << ".Real.ini.new-Zz09xY"
+                                                            << "file"
+                                                            << "target" << true;
+    QTest::newRow("named after the link, beside it") << Leftover << "file"
+                                                     << "link" << false;
+    QTest::newRow("named after the link, beside its target") << Leftover << "file"
+                                                             << "target" << false;
+    QTest::newRow("earlier pattern, without new-") << ".Varnello.ini.a1B2c3"
+                                                   << "file"
+                                                   << "here" << false;
+    QTest::newRow("five characters") << ".Varnello.ini.new-a1B2c"
+                                     << "file"
+                                     << "here" << false;
+    QTest::newRow("seven characters") << ".Varnello.ini.new-a1B2c3d"
+                                      << "file"
+                                      << "here" << false;
+    QTest::newRow("not letters and digits") << ".Varnello.ini.new-a1-2_3"
+                                            << "file"
+                                            << "here" << false;
+    QTest::newRow("without the leading dot") << "Varnello.ini.new-a1B2c3"
+                                             << "file"
+                                             << "here" << false;
+    QTest::newRow("another file's") << ".Other.ini.new-a1B2c3"
+                                    << "file"
+                                    << "here" << false;
+    QTest::newRow("folder") << Leftover << "folder"
+                            << "here" << false;
+    QTest::newRow("link to a file") << Leftover << "link"
+                                    << "here" << false;
+    QTest::newRow("named pipe") << Leftover << "fifo"
+                                << "here" << false;
+    QTest::newRow("another user's file") << Leftover << "foreign file"
+                                         << "here" << false;
 }
 
 // A writer removes what earlier writers left, and nothing else: only regular
@@ -1155,15 +1238,20 @@ void TestSettings::onlyLeftoversAreRemoved()
         if (kind == QLatin1String("foreign file"))
             QCOMPARE(::chown(Path.constData(), 65534, 65534), 0);
     }
-    struct stat Was {};
+    struct stat Was
+    {
+    };
     QCOMPARE(::lstat(Path.constData(), &Was), 0);
 
     TProfileFile(m_file).WriteString(QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("new.lan"));
-    QCOMPARE(TProfileFile(m_file).ReadString(QStringLiteral("Client"), QStringLiteral("Host"), QString()), QStringLiteral("new.lan"));
+    QCOMPARE(TProfileFile(m_file).ReadString(QStringLiteral("Client"), QStringLiteral("Host"), QString()),
+        QStringLiteral("new.lan"));
     if (place != QLatin1String("here"))
         QVERIFY(QFileInfo(m_file).isSymLink()); // written through the link
 
-    struct stat Is {};
+    struct stat Is
+    {
+    };
     const bool There = ::lstat(Path.constData(), &Is) == 0;
     QCOMPARE(There, !removed);
     if (There) {

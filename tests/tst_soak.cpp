@@ -24,9 +24,8 @@ namespace {
 
 // What the service does with its n-th connection, in a cycle. Each of these
 // ends one way only, so each send has one expected outcome.
-constexpr TServiceAct Turns[] = {TServiceAct::Reply, TServiceAct::Reply,      TServiceAct::CloseBeforeReply,
-                                 TServiceAct::Reply, TServiceAct::ShortReply, TServiceAct::Reply,
-                                 TServiceAct::ResetBeforeReply, TServiceAct::Reply};
+constexpr TServiceAct Turns[] = {TServiceAct::Reply, TServiceAct::Reply, TServiceAct::CloseBeforeReply,
+    TServiceAct::Reply, TServiceAct::ShortReply, TServiceAct::Reply, TServiceAct::ResetBeforeReply, TServiceAct::Reply};
 constexpr int TurnCount = sizeof Turns / sizeof Turns[0];
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back on purpose; it finds leaks itself.
@@ -106,16 +105,18 @@ void TestSoak::tenThousandSends()
             && Ui.ServRep_Label->text() == (Error.isEmpty() ? Reply : QStringLiteral("No Reply!"))
             && Ui.URL_Edit->text() == (Error.isEmpty() ? QString() : Url);
         if (!AsExpected && Unexpected++ == 0)
-            FirstUnexpected = QStringLiteral("send %1: error '%2' reply '%3'").arg(Done).arg(SeenError, Ui.ServRep_Label->text());
+            FirstUnexpected =
+                QStringLiteral("send %1: error '%2' reply '%3'").arg(Done).arg(SeenError, Ui.ServRep_Label->text());
     }
     const qint64 Elapsed = Clock.elapsed();
     Service.WaitForIdle();
     const int DescriptorGrowth = ProcessStats::OpenDescriptors() - DescriptorsAfterWarmUp;
     const long ResidentGrowth = ProcessStats::ResidentKiB() - ResidentAfterWarmUp;
     qInfo("%d sends in %lld ms (%d error boxes); descriptors %+d, resident memory %+ld KiB", Done, Elapsed,
-          int(Watcher.Boxes.size()), DescriptorGrowth, ResidentGrowth);
+        int(Watcher.Boxes.size()), DescriptorGrowth, ResidentGrowth);
 
-    QVERIFY2(Unexpected == 0, qPrintable(QString::number(Unexpected) + QLatin1String(" unexpected, first: ") + FirstUnexpected));
+    QVERIFY2(Unexpected == 0,
+        qPrintable(QString::number(Unexpected) + QLatin1String(" unexpected, first: ") + FirstUnexpected));
     QVERIFY2(Done > WarmUp * 4, "the minute ran out far too early");
     QCOMPARE(DescriptorGrowth, 0);
     if (ResidentMemoryTellsLeaks)

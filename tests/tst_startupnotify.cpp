@@ -1,9 +1,8 @@
 // The desktop's launch feedback: the launch's ids and the messages made of them,
-// from tables; on X11, the real program on an Xvfb of the test's own, watched from outside by a small X client (x11_root_watch.py, on
-// python3-xlib): a launch that hands its URL over ends its startup sequence
-// before it exits, after the window came to the front as of the launch's time.
-// Skipped where Xvfb or python3-xlib is missing (scripts/install-deps installs
-// both); with CI=true that is a failure instead.
+// from tables; on X11, the real program on an Xvfb of the test's own, watched from outside by a small X client
+// (x11_root_watch.py, on python3-xlib): a launch that hands its URL over ends its startup sequence before it exits,
+// after the window came to the front as of the launch's time. Skipped where Xvfb or python3-xlib is missing
+// (scripts/install-deps installs both); with CI=true that is a failure instead.
 #include "SingleInstance.h"
 #include "StartupNotification.h"
 #include "TestHome.h"
@@ -79,8 +78,7 @@ void Stop(QProcess &Process)
 bool RunToEnd(QProcess &Process)
 {
     const bool Ended = WaitUntil([&] { return Process.state() == QProcess::NotRunning; },
-                                 [&](QEventLoop &Loop) { QObject::connect(&Process, &QProcess::finished, &Loop, &QEventLoop::quit); },
-                                 60000);
+        [&](QEventLoop &Loop) { QObject::connect(&Process, &QProcess::finished, &Loop, &QEventLoop::quit); }, 60000);
     if (!Ended)
         Stop(Process);
     return Ended;
@@ -297,11 +295,11 @@ QByteArray TestStartupNotifyX11::StartSessionOnce()
 
     // Xvfb picks a free display itself and writes its number to standard
     // output; it listens on its local socket only.
-    m_server.start(Xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("640x480x24")});
+    m_server.start(Xvfb,
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
     WaitUntil([&] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; },
-              [&](QEventLoop &Loop) { WakeOnOutputAndEnd(m_server, Loop); }, 15000);
+        [&](QEventLoop &Loop) { WakeOnOutputAndEnd(m_server, Loop); }, 15000);
     m_displayNumber = m_server.readLine().trimmed();
     if (m_displayNumber.isEmpty()) {
         Stop(m_server);
@@ -314,7 +312,7 @@ QByteArray TestStartupNotifyX11::StartSessionOnce()
     m_watcher.setProcessChannelMode(QProcess::MergedChannels);
     m_watcher.start(Python, {WatchScript});
     WaitUntil([&] { return Lines().contains("ready") || m_watcher.state() == QProcess::NotRunning; },
-              [&](QEventLoop &Loop) { WakeOnOutputAndEnd(m_watcher, Loop); }, 15000);
+        [&](QEventLoop &Loop) { WakeOnOutputAndEnd(m_watcher, Loop); }, 15000);
     if (!Lines().contains("ready")) {
         Stop(m_watcher);
         Lines();
@@ -338,7 +336,7 @@ QProcessEnvironment TestStartupNotifyX11::Environment(const QString &Runtime) co
 {
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     for (const char *Name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",
-                             "WAYLAND_SOCKET", "XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+             "WAYLAND_SOCKET", "XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
         Env.remove(QString::fromLatin1(Name));
     Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     Env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(m_displayNumber));
@@ -347,7 +345,8 @@ QProcessEnvironment TestStartupNotifyX11::Environment(const QString &Runtime) co
     Env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->Path() + QStringLiteral("/.config"));
     // Without a bus address libdbus would try to start a session bus for the
     // new display.
-    Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_noBus->filePath(QStringLiteral("none")));
+    Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=") + m_noBus->filePath(QStringLiteral("none")));
     // Under AddressSanitizer: libxkbcommon-x11 hands counted, unterminated names
     // to strndup, which is valid but what strict string checks report.
     const QString Sanitizer = Env.value(QStringLiteral("ASAN_OPTIONS"));
@@ -370,7 +369,7 @@ QList<QByteArray> TestStartupNotifyX11::LinesUntilMark(qsizetype From)
     const qsizetype Marks = Lines().count("mark");
     m_watcher.write("mark\n");
     const bool Seen = WaitUntil([&] { return Lines().count("mark") > Marks; },
-                                [&](QEventLoop &Loop) { WakeOnOutputAndEnd(m_watcher, Loop); }, 15000);
+        [&](QEventLoop &Loop) { WakeOnOutputAndEnd(m_watcher, Loop); }, 15000);
     if (!Seen)
         return {"no mark came back: " + m_watcherOutput.right(2000)};
     QList<QByteArray> Result;
@@ -396,8 +395,7 @@ void TestStartupNotifyX11::launchThatHandsOverEndsItsStartup_data()
     // the id on it, before the launch ends its sequence.
     const QByteArray Timed = "varnello-test/launch-42_TIME4242";
     QTest::newRow("id with the user's time")
-        << Timed
-        << QList<QByteArray>{"activate 1 4242 " + Timed.toHex(), RemoveLine("remove: ID=\"" + Timed + '"')};
+        << Timed << QList<QByteArray>{"activate 1 4242 " + Timed.toHex(), RemoveLine("remove: ID=\"" + Timed + '"')};
     const QByteArray Untimed = "varnello-test/launch-43";
     QTest::newRow("id without a time") << Untimed << QList<QByteArray>{RemoveLine("remove: ID=\"" + Untimed + '"')};
     QTest::newRow("no id") << QByteArray() << QList<QByteArray>{};
@@ -427,7 +425,7 @@ void TestStartupNotifyX11::launchThatHandsOverEndsItsStartup()
             const QList<QByteArray> &All = Lines();
             return Window.state() == QProcess::NotRunning
                 || std::any_of(All.cbegin() + Before, All.cend(),
-                               [](const QByteArray &Line) { return Line.contains(WindowId.toHex()); });
+                    [](const QByteArray &Line) { return Line.contains(WindowId.toHex()); });
         },
         [&](QEventLoop &Loop) {
             WakeOnOutputAndEnd(m_watcher, Loop);

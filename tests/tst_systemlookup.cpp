@@ -71,9 +71,8 @@ bool PrepareNamespace(int ResolverTimeOutSeconds, QTemporaryFile &ResolvConf)
         std::fprintf(stderr, "cannot write a resolv.conf\n");
         return false;
     }
-    ResolvConf.write(QStringLiteral("nameserver 127.0.0.1\noptions timeout:%1 attempts:1\n")
-                         .arg(ResolverTimeOutSeconds)
-                         .toLatin1());
+    ResolvConf.write(
+        QStringLiteral("nameserver 127.0.0.1\noptions timeout:%1 attempts:1\n").arg(ResolverTimeOutSeconds).toLatin1());
     ResolvConf.flush();
     if (::mount(QFile::encodeName(ResolvConf.fileName()).constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr)
         != 0) {
@@ -160,8 +159,9 @@ TChild RunChild(const char *Case)
         if (!SinceClosing.isValid() && Result.Output.contains("closing\n"))
             SinceClosing.start();
     });
-    Child.start(QStringLiteral("unshare"), {QStringLiteral("-rnm"), QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("--in-namespace"), QString::fromLatin1(Case)});
+    Child.start(QStringLiteral("unshare"),
+        {QStringLiteral("-rnm"), QCoreApplication::applicationFilePath(), QStringLiteral("--in-namespace"),
+            QString::fromLatin1(Case)});
     if (!QTest::qWaitFor([&] { return Child.state() == QProcess::NotRunning; }, 40000)) {
         Child.kill();
         (void)QTest::qWaitFor([&] { return Child.state() == QProcess::NotRunning; }, 5000);
@@ -197,8 +197,7 @@ void TestSystemLookup::initTestCase()
         (void)QTest::qWaitFor([&] { return Probe.state() == QProcess::NotRunning; }, 5000);
         QSKIP("unshare -rnm does not finish here");
     }
-    if (Probe.error() == QProcess::FailedToStart || Probe.exitStatus() != QProcess::NormalExit
-        || Probe.exitCode() != 0)
+    if (Probe.error() == QProcess::FailedToStart || Probe.exitStatus() != QProcess::NormalExit || Probe.exitCode() != 0)
         QSKIP("unshare -rnm is not allowed here");
 }
 

@@ -128,20 +128,22 @@ void TestTextSafety::oneVisibleLine_data()
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Shown");
 
-    QTest::newRow("plain text as it is") << QStringLiteral("OK 123 \u00e9\u20ac") << QStringLiteral("OK 123 \u00e9\u20ac");
+    QTest::newRow("plain text as it is") << QStringLiteral("OK 123 \u00e9\u20ac")
+                                         << QStringLiteral("OK 123 \u00e9\u20ac");
     // Every byte a terminal would act on stays visible, as its picture.
-    QTest::newRow("C0 controls as their pictures") << QStringLiteral("\x01\x1b[0m\x1f")
-                                                   << QStringLiteral("\u2401\u241b[0m\u241f");
-    QTest::newRow("NUL, not the end of the text") << QString(QChar(0)) + QStringLiteral("x")
-                                                  << QStringLiteral("\u2400x");
-    QTest::newRow("line ends and tab as pictures") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\u240d\u240ab\u2409c");
+    QTest::newRow("C0 controls as their pictures")
+        << QStringLiteral("\x01\x1b[0m\x1f") << QStringLiteral("\u2401\u241b[0m\u241f");
+    QTest::newRow("NUL, not the end of the text")
+        << QString(QChar(0)) + QStringLiteral("x") << QStringLiteral("\u2400x");
+    QTest::newRow("line ends and tab as pictures")
+        << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\u240d\u240ab\u2409c");
     QTest::newRow("DEL as its picture") << QStringLiteral("a\x7f") << QStringLiteral("a\u2421");
     // The rest would break the line or reorder the text around it.
     QTest::newRow("C1 controls replaced") << QStringLiteral("\u0085\u009b2J") << QStringLiteral("\ufffd\ufffd2J");
-    QTest::newRow("line and paragraph separators replaced") << QStringLiteral("a\u2028b\u2029")
-                                                            << QStringLiteral("a\ufffdb\ufffd");
-    QTest::newRow("bidirectional controls replaced") << QStringLiteral("\u202eexe.txt\u2066x\u2069")
-                                                     << QStringLiteral("\ufffdexe.txt\ufffdx\ufffd");
+    QTest::newRow("line and paragraph separators replaced")
+        << QStringLiteral("a\u2028b\u2029") << QStringLiteral("a\ufffdb\ufffd");
+    QTest::newRow("bidirectional controls replaced")
+        << QStringLiteral("\u202eexe.txt\u2066x\u2069") << QStringLiteral("\ufffdexe.txt\ufffdx\ufffd");
     QTest::newRow("characters beyond the BMP kept") << QStringLiteral("\U0001F600!") << QStringLiteral("\U0001F600!");
     QTest::newRow("empty") << QString() << QString();
 }
@@ -159,35 +161,47 @@ void TestTextSafety::escapeBytes_data()
     QTest::addColumn<QByteArray>("Bytes");
     QTest::addColumn<QByteArray>("Escaped");
 
-    QTest::newRow("printable ASCII as it is") << QByteArray("http://x/a?b=c&d#e ~") << QByteArray("http://x/a?b=c&d#e ~");
-    QTest::newRow("line ends, tab and backslash by name") << QByteArray("a\r\nb\tc\\d")
-                                                          << QByteArray("a\\r\\nb\\tc\\\\d");
-    QTest::newRow("other C0 and DEL in hex") << QByteArray("\0\x01\x1b[0m\x7f", 7) << QByteArray("\\x00\\x01\\x1b[0m\\x7f");
-    QTest::newRow("valid characters as they are") << QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80")
-                                                  << QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
+    QTest::newRow("printable ASCII as it is")
+        << QByteArray("http://x/a?b=c&d#e ~") << QByteArray("http://x/a?b=c&d#e ~");
+    QTest::newRow("line ends, tab and backslash by name")
+        << QByteArray("a\r\nb\tc\\d") << QByteArray("a\\r\\nb\\tc\\\\d");
+    QTest::newRow("other C0 and DEL in hex")
+        << QByteArray("\0\x01\x1b[0m\x7f", 7) << QByteArray("\\x00\\x01\\x1b[0m\\x7f");
+    QTest::newRow("valid characters as they are")
+        << QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80") << QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80");
     QTest::newRow("the ends of the ranges") << QByteArray("\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf")
                                             << QByteArray("\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf");
     // Characters like any other, not markers to drop or take for errors.
-    QTest::newRow("byte-order mark and replacement character") << QByteArray("\xef\xbb\xbfx\xef\xbf\xbd")
-                                                               << QByteArray("\xef\xbb\xbfx\xef\xbf\xbd");
+    QTest::newRow("byte-order mark and replacement character")
+        << QByteArray("\xef\xbb\xbfx\xef\xbf\xbd") << QByteArray("\xef\xbb\xbfx\xef\xbf\xbd");
     // Characters a terminal may act on, or draw in another order: byte by byte.
-    QTest::newRow("C1 controls") << QByteArray("\xc2\x85\xc2\x9b" "2J") << QByteArray("\\xc2\\x85\\xc2\\x9b2J");
-    QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8" "b") << QByteArray("a\\xe2\\x80\\xa8b");
-    QTest::newRow("bidirectional controls") << QByteArray("\xe2\x80\xae" "ev\xe2\x81\xa6")
+    QTest::newRow("C1 controls") << QByteArray("\xc2\x85\xc2\x9b"
+                                               "2J")
+                                 << QByteArray("\\xc2\\x85\\xc2\\x9b2J");
+    QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8"
+                                                  "b")
+                                    << QByteArray("a\\xe2\\x80\\xa8b");
+    QTest::newRow("bidirectional controls") << QByteArray("\xe2\x80\xae"
+                                                          "ev\xe2\x81\xa6")
                                             << QByteArray("\\xe2\\x80\\xaeev\\xe2\\x81\\xa6");
     // Bytes that are not part of valid UTF-8, each on its own: a stray byte
     // reaches an 8-bit terminal as a C1 control.
-    QTest::newRow("8-bit CSI") << QByteArray("http://x/\x9b" "2J") << QByteArray("http://x/\\x9b2J");
+    QTest::newRow("8-bit CSI") << QByteArray("http://x/\x9b"
+                                             "2J")
+                               << QByteArray("http://x/\\x9b2J");
     QTest::newRow("lone continuation bytes") << QByteArray("a\x80\x9f\xbf") << QByteArray("a\\x80\\x9f\\xbf");
-    QTest::newRow("sequence cut short") << QByteArray("a\xe2\x80" "b\xf0\x9f") << QByteArray("a\\xe2\\x80b\\xf0\\x9f");
+    QTest::newRow("sequence cut short") << QByteArray("a\xe2\x80"
+                                                      "b\xf0\x9f")
+                                        << QByteArray("a\\xe2\\x80b\\xf0\\x9f");
     QTest::newRow("lead byte before a character") << QByteArray("\xe2\xc3\xa9") << QByteArray("\\xe2\xc3\xa9");
     QTest::newRow("overlong forms") << QByteArray("\xc0\xaf\xe0\x80\xaf\xc1\x9b\xf0\x80\x80\xaf")
                                     << QByteArray("\\xc0\\xaf\\xe0\\x80\\xaf\\xc1\\x9b\\xf0\\x80\\x80\\xaf");
-    QTest::newRow("surrogates") << QByteArray("\xed\xa0\x80\xed\xbf\xbf") << QByteArray("\\xed\\xa0\\x80\\xed\\xbf\\xbf");
+    QTest::newRow("surrogates") << QByteArray("\xed\xa0\x80\xed\xbf\xbf")
+                                << QByteArray("\\xed\\xa0\\x80\\xed\\xbf\\xbf");
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80\xf5\x80\x80\x80")
                                      << QByteArray("\\xf4\\x90\\x80\\x80\\xf5\\x80\\x80\\x80");
-    QTest::newRow("bytes never in UTF-8") << QByteArray("\xff\xfe\xf8\x88\x80\x80\x80")
-                                          << QByteArray("\\xff\\xfe\\xf8\\x88\\x80\\x80\\x80");
+    QTest::newRow("bytes never in UTF-8")
+        << QByteArray("\xff\xfe\xf8\x88\x80\x80\x80") << QByteArray("\\xff\\xfe\\xf8\\x88\\x80\\x80\\x80");
     QTest::newRow("valid characters around them") << QByteArray("\xc3\xa9\x85\xf0\x9f\x98\x80\xe2\x82\xac")
                                                   << QByteArray("\xc3\xa9\\x85\xf0\x9f\x98\x80\xe2\x82\xac");
     QTest::newRow("empty") << QByteArray() << QByteArray();

@@ -140,7 +140,8 @@ void TestWayland::initTestCase()
     const QString Weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (Weston.isEmpty())
         return Unavailable("needs weston for a headless Wayland compositor: run scripts/install-deps");
-    const QString Plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqwayland-generic.so");
+    const QString Plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+        + QStringLiteral("/platforms/libqwayland-generic.so");
     if (!QFileInfo::exists(Plugin))
         return Unavailable("needs Qt's Wayland platform plugin (qt6-wayland): run scripts/install-deps");
 
@@ -150,27 +151,28 @@ void TestWayland::initTestCase()
     // with the mode both demand of a runtime folder.
     m_runtime = std::make_unique<QTemporaryDir>();
     QVERIFY(m_runtime->isValid());
-    QVERIFY(QFile::setPermissions(m_runtime->path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(
+        m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QString Socket = m_runtime->filePath(SocketName);
 
     QProcessEnvironment Env = Environment();
     Env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     m_compositor.setProcessEnvironment(Env);
-    m_compositor.start(Weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + SocketName,
-                                QStringLiteral("--no-config"), QStringLiteral("--idle-time=0")});
+    m_compositor.start(Weston,
+        {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + SocketName,
+            QStringLiteral("--no-config"), QStringLiteral("--idle-time=0")});
 
     QFileSystemWatcher Watcher({m_runtime->path()});
-    const bool Ready = WaitUntil(
-        [&] { return m_compositor.state() == QProcess::NotRunning || Listening(Socket); },
-        [&](QEventLoop &Loop) {
-            WakeOnOutputAndEnd(m_compositor, Loop);
-            QObject::connect(&Watcher, &QFileSystemWatcher::directoryChanged, &Loop, &QEventLoop::quit);
-            // Between bind() and listen() nothing else wakes the loop.
-            if (QFileInfo::exists(Socket))
-                QTimer::singleShot(20, &Loop, &QEventLoop::quit);
-        },
-        15000)
+    const bool Ready = WaitUntil([&] { return m_compositor.state() == QProcess::NotRunning || Listening(Socket); },
+                           [&](QEventLoop &Loop) {
+                               WakeOnOutputAndEnd(m_compositor, Loop);
+                               QObject::connect(
+                                   &Watcher, &QFileSystemWatcher::directoryChanged, &Loop, &QEventLoop::quit);
+                               // Between bind() and listen() nothing else wakes the loop.
+                               if (QFileInfo::exists(Socket))
+                                   QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+                           },
+                           15000)
         && m_compositor.state() != QProcess::NotRunning;
     if (!Ready) {
         Stop(m_compositor);
@@ -191,18 +193,20 @@ QProcessEnvironment TestWayland::Environment() const
 {
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     for (const char *Name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
-                             "XDG_SESSION_DESKTOP", "WAYLAND_SOCKET", "XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+             "XDG_SESSION_DESKTOP", "WAYLAND_SOCKET", "XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
         Env.remove(QString::fromLatin1(Name));
     Env.insert(QStringLiteral("WAYLAND_DISPLAY"), SocketName);
     Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
     Env.insert(QStringLiteral("HOME"), m_home->Path());
     Env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->Path() + QStringLiteral("/.config"));
     // Without a bus address libdbus would try to start a session bus.
-    Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_noBus->filePath(QStringLiteral("none")));
+    Env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=") + m_noBus->filePath(QStringLiteral("none")));
     // Under LeakSanitizer: what Qt's Wayland plugin leaves at exit is not this program's.
     const QString Suppressions = QStringLiteral("suppressions=" VARNELLO_LSAN_WAYLAND);
     const QString Leaks = Env.value(QStringLiteral("LSAN_OPTIONS"));
-    Env.insert(QStringLiteral("LSAN_OPTIONS"), Leaks.isEmpty() ? Suppressions : Leaks + QLatin1Char(':') + Suppressions);
+    Env.insert(
+        QStringLiteral("LSAN_OPTIONS"), Leaks.isEmpty() ? Suppressions : Leaks + QLatin1Char(':') + Suppressions);
     return Env;
 }
 
@@ -251,10 +255,7 @@ void TestWayland::secondStartHandsItsUrlToAWindowOnWayland()
     Child.setProcessEnvironment(Env);
     Child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildSwitch)});
     const bool Ended = WaitUntil([&] { return Child.state() == QProcess::NotRunning; },
-                                 [&](QEventLoop &Loop) {
-                                     QObject::connect(&Child, &QProcess::finished, &Loop, &QEventLoop::quit);
-                                 },
-                                 90000);
+        [&](QEventLoop &Loop) { QObject::connect(&Child, &QProcess::finished, &Loop, &QEventLoop::quit); }, 90000);
     if (!Ended)
         Stop(Child);
     const QByteArray Output = Child.readAllStandardOutput() + Child.readAllStandardError();

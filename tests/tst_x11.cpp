@@ -44,8 +44,9 @@ protected:
                 if (!Guard)
                     return;
                 QProcess Xprop;
-                Xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(Guard->winId()),
-                                                      QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
+                Xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(Guard->winId()), QStringLiteral("WM_NAME"),
+                        QStringLiteral("_NET_WM_NAME")});
                 if (!Xprop.waitForFinished(5000))
                     Xprop.kill();
                 std::fputs(Xprop.readAllStandardOutput().constData(), stdout);
@@ -92,9 +93,9 @@ void TestX11::startupFailureBoxTitle()
     // Xvfb picks a free display itself and writes its number to standard output;
     // it listens on its local socket only.
     QProcess Server;
-    Server.start(Xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("800x600x24")});
+    Server.start(Xvfb,
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24")});
     QElapsedTimer Clock;
     Clock.start();
     while (!Server.canReadLine() && Server.state() != QProcess::NotRunning && Clock.elapsed() < 10000)
@@ -115,7 +116,8 @@ void TestX11::startupFailureBoxTitle()
     // The child stays off any desktop session. Without a bus address libdbus
     // would try to start a session bus for the new display.
     const QTemporaryDir NoBus;
-    Environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + NoBus.filePath(QStringLiteral("none")));
+    Environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=") + NoBus.filePath(QStringLiteral("none")));
     // Under AddressSanitizer: libxkbcommon-x11 hands counted, unterminated names
     // to strndup, which is valid but what strict string checks report.
     const QString Sanitizer = Environment.value(QStringLiteral("ASAN_OPTIONS"));
@@ -132,10 +134,10 @@ void TestX11::startupFailureBoxTitle()
     const QString Errors = QString::fromUtf8(Child.readAllStandardError());
     QVERIFY2(Child.exitStatus() == QProcess::NormalExit && Child.exitCode() == 1, qPrintable(Errors));
     QVERIFY2(Output.contains(QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Application Error\"\n")),
-             qPrintable(Output + Errors));
+        qPrintable(Output + Errors));
     QVERIFY2(Output.contains(QRegularExpression(QStringLiteral("^WM_NAME\\([A-Z0-9_]+\\) = \"Application Error\"$"),
-                                                QRegularExpression::MultilineOption)),
-             qPrintable(Output + Errors));
+                 QRegularExpression::MultilineOption)),
+        qPrintable(Output + Errors));
 }
 
 int main(int argc, char **argv)

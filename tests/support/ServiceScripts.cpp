@@ -39,8 +39,10 @@ const QList<TServiceCase> &ServiceCases()
         {A::CloseAtOnce, "accepted and closed at once", {NothingCame, Reset}, TEnds::Promptly, false},
         {A::CloseAfterName, "closed after the first frame", {NothingCame, Reset}, TEnds::Promptly, false},
         {A::CloseBeforeReply, "closed without a byte of reply", {NothingCame}},
-        {A::ShortReply, "short reply, then closed", {QStringLiteral("Incomplete Reply: 5 of 16 bytes; the service may have received the URL")}},
-        {A::AllButLastByte, "15 bytes, then closed", {QStringLiteral("Incomplete Reply: 15 of 16 bytes; the service may have received the URL")}},
+        {A::ShortReply, "short reply, then closed",
+            {QStringLiteral("Incomplete Reply: 5 of 16 bytes; the service may have received the URL")}},
+        {A::AllButLastByte, "15 bytes, then closed",
+            {QStringLiteral("Incomplete Reply: 15 of 16 bytes; the service may have received the URL")}},
         {A::ResetBeforeReply, "reset before the reply", {Reset}},
         {A::ResetDuringReply, "reset during the reply", {Reset}},
         {A::ResetAfterReply, "reset after the reply", {}},
@@ -53,7 +55,7 @@ const QList<TServiceCase> &ServiceCases()
         {A::NeverReply, "never replies", {NoReplyInTime}, TEnds::AtTimeOut},
         // The time-out ends the waiting write as a time-out, not as a cancel.
         {A::StopReading, "stops reading during a large frame", {QStringLiteral("Send Timed out")}, TEnds::AtTimeOut,
-         false, true},
+            false, true},
         // The client has its reply and does not wait for the service to close.
         {A::SlowClose, "slow close after the reply", {}},
     };
@@ -166,7 +168,7 @@ TScriptedService::TScriptedService(TServiceAct Act, const TExchange &Exchange)
         m_port = UnusedLoopbackPort();
         return;
     }
-    m_service = std::make_unique<TFakeService>(ServiceScript(Act, Exchange),
-                                               ServiceCase(Act).LargeMessage ? SmallReceiveBuffer : 0);
+    m_service = std::make_unique<TFakeService>(
+        ServiceScript(Act, Exchange), ServiceCase(Act).LargeMessage ? SmallReceiveBuffer : 0);
     m_port = m_service->Port();
 }
