@@ -47,21 +47,10 @@ void PrintVersion()
 }
 
 // A line for the terminal with text from outside in it (an argument, a path,
-// a variable): control characters show as their pictures, and what would
-// reorder the line or hide part of it as the replacement character.
+// a variable), shown as the reply line shows a reply.
 QByteArray TerminalLine(const QString &Line)
 {
-    QString Shown = Line;
-    for (QChar &Char : Shown) {
-        const char16_t Code = Char.unicode();
-        if (Code < 0x20)
-            Char = QChar(char16_t(0x2400 + Code));
-        else if (Code == 0x7f)
-            Char = QChar(char16_t(0x2421));
-        else if (TextSafety::IsHiddenControl(Code))
-            Char = QChar(QChar::ReplacementCharacter);
-    }
-    return Shown.toLocal8Bit() + '\n';
+    return TextSafety::OneVisibleLine(Line).toLocal8Bit() + '\n';
 }
 
 void PrintError(const QString &Line)
