@@ -2,12 +2,14 @@
 
 #include "Errors.h"
 #include "IntConv.h"
+#include "Language.h"
 #include "MsgClient.h"
 #include "NativeMessage.h"
 #include "ProfileFile.h"
 #include "SendCommand.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -22,16 +24,20 @@ namespace {
 // The window's limit for the lookup, the connect and the reply.
 constexpr int TimeOut = 3000;
 
-const char UsageText[] = "Usage: varnello-browser-host\n"
-                         "\n"
-                         "The native messaging host of Remote Varnello Client's browser extension.\n"
-                         "A web browser starts it and sends it links on standard input; it hands\n"
-                         "each to the download service with the host, port and password the window\n"
-                         "keeps. It takes no URL from its command line: use varnello-send for that.\n";
+//: The host's --help, also written after a usage error. Keep each line within
+//: 80 columns; varnello-browser-host and varnello-send are typed as they are.
+const char UsageText[] = QT_TRANSLATE_NOOP("varnello-browser-host",
+    "Usage: varnello-browser-host\n"
+    "\n"
+    "The native messaging host of Remote Varnello Client's browser extension.\n"
+    "A web browser starts it and sends it links on standard input; it hands\n"
+    "each to the download service with the host, port and password the window\n"
+    "keeps. It takes no URL from its command line: use varnello-send for that.\n");
 
 QString NotSetUpText()
 {
-    return QStringLiteral("No service is set up: open Remote Varnello Client and enter its address");
+    return QCoreApplication::translate(
+        "varnello-browser-host", "No service is set up: open Remote Varnello Client and enter its address");
 }
 
 // What browsers start a host with, and nothing else: Chromium and its kin pass
@@ -118,7 +124,8 @@ QByteArray Answer(QByteArrayView Payload)
     } catch (const std::exception &Error) {
         Failure = QString::fromLocal8Bit(Error.what());
     }
-    return NativeMessage::EncodeError(Plain(Failure.isEmpty() ? QStringLiteral("Failed") : Failure));
+    return NativeMessage::EncodeError(
+        Plain(Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure));
 }
 
 // The standard input as messages come; the browser writes each whole, but a
@@ -175,7 +182,7 @@ bool WriteAll(int Fd, QByteArrayView Bytes)
 int Run(const QList<QByteArray> &Arguments, int InFd, int OutFd)
 {
     if (Arguments == QList<QByteArray>{"--help"}) {
-        WriteText(stdout, UsageText);
+        WriteText(stdout, L10n::Translate("varnello-browser-host", UsageText).toUtf8());
         return 0;
     }
     if (Arguments == QList<QByteArray>{"--version"}) {
@@ -184,8 +191,12 @@ int Run(const QList<QByteArray> &Arguments, int InFd, int OutFd)
     }
     if (!IsBrowserArguments(Arguments)) {
         // Only the usage: an argument may be a password typed where none is taken.
-        WriteText(
-            stderr, QByteArray("varnello-browser-host: takes no URL or option; a web browser starts it\n") + UsageText);
+        WriteText(stderr,
+            "varnello-browser-host: "
+                + QCoreApplication::translate(
+                    "varnello-browser-host", "takes no URL or option; a web browser starts it")
+                      .toUtf8()
+                + '\n' + L10n::Translate("varnello-browser-host", UsageText).toUtf8());
         return 2;
     }
 

@@ -2,6 +2,7 @@
 
 #include "TextSafety.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -20,7 +21,8 @@ constexpr qsizetype MaxSchemeSize = 32;
 
 QString NotAUrlText()
 {
-    return QStringLiteral("Only http, https, ftp and magnet links can be sent, and this is not a URL");
+    return QCoreApplication::translate(
+        "varnello-browser-host", "Only http, https, ftp and magnet links can be sent, and this is not a URL");
 }
 
 bool IsSchemeStart(QChar Character)
@@ -85,11 +87,12 @@ TFrame ReadFrame(QByteArrayView Buffer)
 
 TRequest ParseRequest(QByteArrayView Payload)
 {
-    auto Refused = [](const char *Why) { return TRequest{QString(), QString::fromLatin1(Why)}; };
+    auto Refused = [](const QString &Why) { return TRequest{QString(), Why}; };
     // Checked first: Qt's parser would take some broken bytes as replacement
     // characters, and the link sent would not be the one the browser had.
     if (!Payload.isValidUtf8())
-        return Refused("The request is not UTF-8 text; nothing was sent");
+        return Refused(
+            QCoreApplication::translate("varnello-browser-host", "The request is not UTF-8 text; nothing was sent"));
 
     QJsonParseError Error;
     const QJsonDocument Document = QJsonDocument::fromJson(Payload.toByteArray(), &Error);
@@ -98,14 +101,18 @@ TRequest ParseRequest(QByteArrayView Payload)
         // which neither can be told to be the one meant.
         const QJsonDocument First = QJsonDocument::fromJson(Payload.first(Error.offset).toByteArray());
         if (First.isObject())
-            return Refused("The request holds more than its JSON object; nothing was sent");
+            return Refused(QCoreApplication::translate(
+                "varnello-browser-host", "The request holds more than its JSON object; nothing was sent"));
     }
     if (Error.error != QJsonParseError::NoError || !Document.isObject())
-        return Refused("The request is not a JSON object; nothing was sent");
+        return Refused(
+            QCoreApplication::translate("varnello-browser-host", "The request is not a JSON object; nothing was sent"));
 
     const QJsonValue Url = Document.object().value(QLatin1String("url"));
     if (!Url.isString())
-        return Refused("The request holds no \"url\" text; nothing was sent");
+        //: "url" is the name the request gives the link, typed as it is.
+        return Refused(QCoreApplication::translate(
+            "varnello-browser-host", "The request holds no \"url\" text; nothing was sent"));
     return TRequest{Url.toString(), QString()};
 }
 
@@ -131,7 +138,11 @@ QString LinkRefusal(const QString &Url)
         return QString();
     }
     if (Scheme != u"http" && Scheme != u"https" && Scheme != u"ftp")
-        return QStringLiteral("Only http, https, ftp and magnet links can be sent, not %1: links").arg(Scheme);
+        //: %1 is the link's scheme as given, such as file or javascript; "%1:"
+        //: is how it starts.
+        return QCoreApplication::translate(
+            "varnello-browser-host", "Only http, https, ftp and magnet links can be sent, not %1: links")
+            .arg(Scheme);
     // Tolerant, as browsers are: a "|" or "^" that they leave in a path is no
     // reason to refuse the link.
     if (!Rest.startsWith(u"//") || QUrl(Url, QUrl::TolerantMode).host().isEmpty())
@@ -151,7 +162,10 @@ QByteArray EncodeError(const QString &Text)
 
 QString TooLongText(std::uint32_t Length)
 {
-    return QStringLiteral("The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent")
+    //: A request is a message the browser extension sent; %1 is its length in
+    //: bytes, %2 the most a request may have.
+    return QCoreApplication::translate("varnello-browser-host",
+        "The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent")
         .arg(Length)
         .arg(MaxRequestSize);
 }
@@ -160,10 +174,16 @@ QString CutShortText(QByteArrayView Unfinished)
 {
     const TFrame Frame = ReadFrame(Unfinished);
     if (Unfinished.size() < HeaderSize)
-        return QStringLiteral("The request ended inside its length, after %1 of %2 bytes; nothing was sent")
+        //: Each request begins with its length in %2 bytes, of which only %1
+        //: came before the input ended.
+        return QCoreApplication::translate(
+            "varnello-browser-host", "The request ended inside its length, after %1 of %2 bytes; nothing was sent")
             .arg(Unfinished.size())
             .arg(HeaderSize);
-    return QStringLiteral("The request ended after %1 of its %2 bytes; nothing was sent")
+    //: %1 bytes of the request came before the input ended, of the %2 its
+    //: length announced.
+    return QCoreApplication::translate(
+        "varnello-browser-host", "The request ended after %1 of its %2 bytes; nothing was sent")
         .arg(Unfinished.size() - HeaderSize)
         .arg(Frame.Length);
 }

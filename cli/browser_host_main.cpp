@@ -1,4 +1,5 @@
 #include "BrowserHost.h"
+#include "Language.h"
 #include "ProfileFile.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,9 @@
 int main(int argc, char *argv[])
 {
     IgnoreFileSizeSignal();
+    // The browser starts the host with the user's environment, and its answers
+    // reach the user: in the language varnello-send would speak.
+    L10n::UseLanguage(L10n::SystemLanguage());
     // The browser closing its end of the pipe while an answer is written must
     // end the host quietly, not kill it with a signal the browser would log.
     std::signal(SIGPIPE, SIG_IGN);

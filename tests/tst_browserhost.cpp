@@ -119,6 +119,8 @@ private Q_SLOTS:
     void arguments_data();
     void arguments();
     void endsQuietlyWhenTheBrowserStopsReading();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
 
 private:
     void Prepare(QProcess &Child) const;
@@ -130,6 +132,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_home;
     QByteArray m_written; // everything the host wrote in this test
+    QStringList m_locale; // the locale variables a run has alone; none: the suite's
 };
 
 void TestBrowserHost::init()
@@ -138,6 +141,7 @@ void TestBrowserHost::init()
     QVERIFY(m_home->isValid());
     QVERIFY(QDir().mkpath(ConfigFolder()));
     m_written.clear();
+    m_locale.clear();
 }
 
 void TestBrowserHost::cleanup()
@@ -153,6 +157,12 @@ void TestBrowserHost::Prepare(QProcess &Child) const
     Variables.insert(QStringLiteral("HOME"), m_home->path());
     Variables.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
     Variables.insert(QStringLiteral("VARNELLO_PASSWORD"), QString::fromLatin1(EnvironmentPassword));
+    if (!m_locale.isEmpty()) {
+        for (const char *Name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            Variables.remove(QLatin1String(Name));
+        for (const QString &Setting : m_locale)
+            Variables.insert(Setting.section(u'=', 0, 0), Setting.section(u'=', 1));
+    }
     Child.setProcessEnvironment(Variables);
     // QProcess ignores SIGPIPE in this process, and a child would inherit that;
     // browsers start their hosts with every signal as the system sets it.
@@ -508,6 +518,58 @@ void TestBrowserHost::endsQuietlyWhenTheBrowserStopsReading()
     QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Child.exitCode(), 0);
     QCOMPARE(Child.readAllStandardError(), QByteArray());
+}
+
+void TestBrowserHost::speaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("Locale");
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QByteArray>("Input");
+    QTest::addColumn<QStringList>("Expected"); // the answers
+    QTest::addColumn<QString>("ErrorLine");    // standard error's first line
+    QTest::addColumn<int>("ExitCode");
+
+    // No settings are stored: the first request is answered without a service.
+    const QByteArray Https = Request("https://example.org/file.iso");
+    const QStringList German{"LANG=de_DE.UTF-8"};
+    QTest::newRow("not set up: German, LC_ALL unset")
+        << German << QStringList() << Https
+        << QStringList{Error("Kein Dienst eingerichtet: Öffnen Sie Remote Varnello Client und geben Sie seine "
+                             "Adresse ein")}
+        << QString() << 0;
+    QTest::newRow("not set up: LC_ALL=C over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << QStringList()
+                                                    << Https << QStringList{Error(NotSetUp)} << QString() << 0;
+    QTest::newRow("refused link: LANGUAGE in an English session")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ja"} << QStringList() << Request("file:///etc/passwd")
+        << QStringList{Error(
+               "送信できるのは http、https、ftp、magnet のリンクだけです。file: のリンクは送信できません")}
+        << QString() << 0;
+    QTest::newRow("input ends inside a length: Russian")
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList() << Header(30).left(2)
+        << QStringList{Error("Запрос оборвался в поле длины (получено байт: 2 из 4); ничего не отправлено")}
+        << QString() << 0;
+    QTest::newRow("usage error: German")
+        << German << QStringList{"http://example.org/"} << QByteArray() << QStringList()
+        << QStringLiteral("varnello-browser-host: nimmt weder eine URL noch eine Option an; ein Webbrowser startet es")
+        << 2;
+}
+
+// The browser starts the host with the user's environment, and its answers
+// reach the user in a notification: in the language varnello-send speaks.
+void TestBrowserHost::speaksTheUsersLanguage()
+{
+    QFETCH(QStringList, Locale);
+    QFETCH(QStringList, Arguments);
+    QFETCH(QByteArray, Input);
+    QFETCH(QStringList, Expected);
+    QFETCH(QString, ErrorLine);
+    QFETCH(int, ExitCode);
+
+    m_locale = Locale;
+    const TRun Result = Run(Input, Arguments);
+    QCOMPARE(Answers(Result.Out), Expected);
+    QCOMPARE(QString::fromUtf8(Result.Err).section(u'\n', 0, 0), ErrorLine);
+    QCOMPARE(Result.ExitCode, ExitCode);
 }
 
 QTEST_GUILESS_MAIN(TestBrowserHost)

@@ -515,6 +515,76 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>Aufruf: varnello-browser-host
+
+Der Native-Messaging-Host der Browser-Erweiterung von Remote Varnello Client.
+Ein Webbrowser startet ihn und schickt ihm Links über die Standardeingabe; er
+übergibt jeden mit Host, Port und Passwort, die das Fenster speichert, an den
+Download-Dienst. URLs von der Befehlszeile nimmt er nicht an: Verwenden Sie
+dafür varnello-send.
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>Kein Dienst eingerichtet: Öffnen Sie Remote Varnello Client und geben Sie seine Adresse ein</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>nimmt weder eine URL noch eine Option an; ein Webbrowser startet es</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>Nur http-, https-, ftp- und magnet-Links können gesendet werden, und dies ist keine URL</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>Die Anfrage ist kein UTF-8-Text; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>Die Anfrage enthält mehr als ihr JSON-Objekt; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>Die Anfrage ist kein JSON-Objekt; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>Die Anfrage enthält keinen „url“-Text; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>Nur http-, https-, ftp- und magnet-Links können gesendet werden, keine %1:-Links</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>Die Anfrage mit %1 Bytes ist länger als die %2 Bytes, die eine Anfrage enthalten darf; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>Die Anfrage endete in ihrer Längenangabe, nach %1 von %2 Bytes; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>Die Anfrage endete nach %1 ihrer %2 Bytes; es wurde nichts gesendet</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

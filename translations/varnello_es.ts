@@ -515,6 +515,76 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>Uso: varnello-browser-host
+
+El host de mensajería nativa de la extensión de navegador de Remote Varnello
+Client. Un navegador web lo inicia y le envía enlaces por la entrada estándar;
+entrega cada uno al servicio de descargas con el equipo, el puerto y la
+contraseña que guarda la ventana. No acepta ninguna URL en su línea de
+comandos: para eso, use varnello-send.
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>No hay ningún servicio configurado: abra Remote Varnello Client e introduzca su dirección</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>no admite ninguna URL ni opción; lo inicia un navegador web</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>Solo se pueden enviar enlaces http, https, ftp y magnet, y esto no es una URL</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>La solicitud no es texto UTF-8; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>La solicitud contiene algo más que su objeto JSON; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>La solicitud no es un objeto JSON; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>La solicitud no contiene ningún texto «url»; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>Solo se pueden enviar enlaces http, https, ftp y magnet, no enlaces %1:</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>La solicitud de %1 bytes supera los %2 bytes que admite una solicitud; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>La solicitud terminó dentro del campo de longitud, tras %1 de %2 bytes; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>La solicitud terminó tras %1 de sus %2 bytes; no se ha enviado nada</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

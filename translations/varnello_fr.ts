@@ -515,6 +515,76 @@ Les options de Qt (-platform, -style, ...) valent comme dans tout programme Qt.
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>Utilisation : varnello-browser-host
+
+L&apos;hôte de messagerie native de l&apos;extension de navigateur de Remote Varnello
+Client. Un navigateur web le démarre et lui envoie des liens sur l&apos;entrée
+standard ; il transmet chacun au service de téléchargement avec l&apos;hôte, le
+port et le mot de passe que conserve la fenêtre. Il ne prend aucune URL sur sa
+ligne de commande : utilisez varnello-send pour cela.
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>Aucun service n&apos;est configuré : ouvrez Remote Varnello Client et saisissez son adresse</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>n&apos;accepte ni URL ni option ; c&apos;est un navigateur web qui le démarre</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>Seuls les liens http, https, ftp et magnet peuvent être envoyés, et ceci n&apos;est pas une URL</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>La requête n&apos;est pas du texte UTF-8 ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>La requête contient plus que son objet JSON ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>La requête n&apos;est pas un objet JSON ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>La requête ne contient aucun texte « url » ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>Seuls les liens http, https, ftp et magnet peuvent être envoyés, pas les liens %1:</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>La requête de %1 octets dépasse les %2 octets qu&apos;une requête peut contenir ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>La requête s&apos;est arrêtée au milieu de sa longueur, après %1 octets sur %2 ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>La requête s&apos;est arrêtée après %1 de ses %2 octets ; rien n&apos;a été envoyé</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

@@ -515,6 +515,76 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>Utilizzo: varnello-browser-host
+
+L&apos;host di messaggistica nativa dell&apos;estensione per browser di Remote Varnello
+Client. Un browser web lo avvia e gli invia link sullo standard input; li
+consegna uno a uno al servizio di download con host, porta e password salvati
+dalla finestra. Non accetta URL dalla riga di comando: per quello usa
+varnello-send.
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>Nessun servizio configurato: apri Remote Varnello Client e inserisci il suo indirizzo</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>non accetta URL né opzioni; lo avvia un browser web</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>Si possono inviare solo link http, https, ftp e magnet, e questo non è un URL</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>La richiesta non è testo UTF-8; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>La richiesta contiene altro oltre al suo oggetto JSON; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>La richiesta non è un oggetto JSON; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>La richiesta non contiene alcun testo «url»; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>Si possono inviare solo link http, https, ftp e magnet, non link %1:</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>La richiesta di %1 byte supera i %2 byte che una richiesta può contenere; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>La richiesta si è interrotta nel campo della lunghezza, dopo %1 byte su %2; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>La richiesta si è interrotta dopo %1 dei suoi %2 byte; non è stato inviato nulla</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

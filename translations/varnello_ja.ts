@@ -515,6 +515,76 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>使い方: varnello-browser-host
+
+Remote Varnello Client のブラウザ拡張機能のネイティブメッセージングホスト
+です。Web ブラウザがこれを起動し、標準入力でリンクを送ります。各リンクは、
+ウィンドウが保存しているホスト、ポート、パスワードでダウンロードサービスに
+渡されます。コマンドラインからは URL を受け取りません。その場合は
+varnello-send を使ってください。
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>サービスが設定されていません: Remote Varnello Client を開いて、サービスのアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>URL もオプションも受け取りません。Web ブラウザが起動するプログラムです</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>送信できるのは http、https、ftp、magnet のリンクだけです。これは URL ではありません</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>リクエストが UTF-8 テキストではありません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>リクエストに JSON オブジェクト以外のものが含まれています。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>リクエストが JSON オブジェクトではありません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>リクエストに「url」のテキストがありません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>送信できるのは http、https、ftp、magnet のリンクだけです。%1: のリンクは送信できません</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>%1 バイトのリクエストは、1 リクエストに収まる %2 バイトを超えています。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>リクエストが長さの途中 (%2 バイト中 %1 バイト) で終わりました。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>リクエストが %2 バイト中 %1 バイトで終わりました。何も送信されていません</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

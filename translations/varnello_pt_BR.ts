@@ -515,6 +515,76 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>Uso: varnello-browser-host
+
+O host de mensagens nativas da extensão de navegador do Remote Varnello
+Client. Um navegador web o inicia e lhe envia links pela entrada padrão; ele
+entrega cada um ao serviço de download com a máquina, a porta e a senha que a
+janela guarda. Ele não aceita URL na linha de comando: para isso, use o
+varnello-send.
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>Nenhum serviço configurado: abra o Remote Varnello Client e informe o endereço do serviço</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>não aceita URL nem opção; quem o inicia é um navegador web</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>Só é possível enviar links http, https, ftp e magnet, e isto não é uma URL</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>A solicitação não é texto UTF-8; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>A solicitação contém mais do que seu objeto JSON; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>A solicitação não é um objeto JSON; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>A solicitação não contém nenhum texto “url”; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>Só é possível enviar links http, https, ftp e magnet, não links %1:</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>A solicitação de %1 bytes é maior que os %2 bytes que uma solicitação pode ter; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>A solicitação terminou dentro do campo de tamanho, após %1 de %2 bytes; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>A solicitação terminou após %1 de seus %2 bytes; nada foi enviado</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

@@ -515,6 +515,76 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>Использование: varnello-browser-host
+
+Хост native messaging для расширения браузера Remote Varnello Client.
+Веб-браузер запускает его и присылает ему ссылки через стандартный ввод;
+каждую он передаёт службе загрузки с узлом, портом и паролем, которые хранит
+окно. URL из командной строки он не принимает: для этого используйте
+varnello-send.
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>Служба не настроена: откройте Remote Varnello Client и введите её адрес</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>не принимает ни URL, ни параметров; его запускает веб-браузер</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>Отправлять можно только ссылки http, https, ftp и magnet, а это не URL-адрес</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>Запрос не является текстом UTF-8; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>Запрос содержит что-то помимо своего объекта JSON; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>Запрос не является объектом JSON; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>В запросе нет текста «url»; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>Отправлять можно только ссылки http, https, ftp и magnet, но не ссылки %1:</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>Размер запроса (байт: %1) больше допустимого (байт: %2); ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>Запрос оборвался в поле длины (получено байт: %1 из %2); ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>Запрос оборвался (получено байт: %1 из %2); ничего не отправлено</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>

@@ -515,6 +515,74 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     </message>
 </context>
 <context>
+    <name>varnello-browser-host</name>
+    <message>
+        <source>Usage: varnello-browser-host
+
+The native messaging host of Remote Varnello Client&apos;s browser extension.
+A web browser starts it and sends it links on standard input; it hands
+each to the download service with the host, port and password the window
+keeps. It takes no URL from its command line: use varnello-send for that.
+</source>
+        <extracomment>The host&apos;s --help, also written after a usage error. Keep each line within 80 columns; varnello-browser-host and varnello-send are typed as they are.</extracomment>
+        <translation>用法：varnello-browser-host
+
+Remote Varnello Client 浏览器扩展的本机消息传递主机。它由网页浏览器启动，
+从标准输入接收链接，并使用窗口保存的主机、端口和密码，把每个链接交给下载
+服务。它不从命令行接收 URL：如需从命令行发送，请使用 varnello-send。
+</translation>
+    </message>
+    <message>
+        <source>No service is set up: open Remote Varnello Client and enter its address</source>
+        <translation>尚未设置服务：请打开 Remote Varnello Client 并输入服务的地址</translation>
+    </message>
+    <message>
+        <source>takes no URL or option; a web browser starts it</source>
+        <translation>不接受 URL 或选项；它由网页浏览器启动</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, and this is not a URL</source>
+        <translation>只能发送 http、https、ftp 和 magnet 链接，而这不是 URL</translation>
+    </message>
+    <message>
+        <source>The request is not UTF-8 text; nothing was sent</source>
+        <translation>请求不是 UTF-8 文本；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>The request holds more than its JSON object; nothing was sent</source>
+        <translation>请求中除 JSON 对象外还有其他内容；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>The request is not a JSON object; nothing was sent</source>
+        <translation>请求不是 JSON 对象；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>The request holds no &quot;url&quot; text; nothing was sent</source>
+        <extracomment>&quot;url&quot; is the name the request gives the link, typed as it is.</extracomment>
+        <translation>请求中没有“url”文本；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Only http, https, ftp and magnet links can be sent, not %1: links</source>
+        <extracomment>%1 is the link&apos;s scheme as given, such as file or javascript; &quot;%1:&quot; is how it starts.</extracomment>
+        <translation>只能发送 http、https、ftp 和 magnet 链接，不能发送 %1: 链接</translation>
+    </message>
+    <message>
+        <source>The request of %1 bytes is longer than the %2 bytes a request may hold; nothing was sent</source>
+        <extracomment>A request is a message the browser extension sent; %1 is its length in bytes, %2 the most a request may have.</extracomment>
+        <translation>请求长 %1 字节，超过了一个请求可容纳的 %2 字节；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>The request ended inside its length, after %1 of %2 bytes; nothing was sent</source>
+        <extracomment>Each request begins with its length in %2 bytes, of which only %1 came before the input ended.</extracomment>
+        <translation>请求在长度字段中途结束，只收到 %2 字节中的 %1 字节；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>The request ended after %1 of its %2 bytes; nothing was sent</source>
+        <extracomment>%1 bytes of the request came before the input ended, of the %2 its length announced.</extracomment>
+        <translation>请求在收到其 %2 字节中的 %1 字节后结束；未发送任何内容</translation>
+    </message>
+</context>
+<context>
     <name>varnello-send</name>
     <message>
         <source>Failed</source>
