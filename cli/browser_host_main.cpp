@@ -1,6 +1,7 @@
 #include "BrowserHost.h"
 #include "Language.h"
 #include "ProfileFile.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,12 @@ int main(int argc, char *argv[])
     QList<QByteArray> Arguments;
     for (int Index = 1; Index < argc; ++Index)
         Arguments.append(QByteArray(argv[Index]));
+
+    // Before the application object opens descriptors of its own, the first
+    // of which would take the number of a closed standard descriptor. With no
+    // output, nobody would learn how a link sent now ended: nothing is sent.
+    if (SendCommand::HoldStandardDescriptors() != 0)
+        return 0;
 
     QCoreApplication Application(argc, argv);
     return BrowserHost::Run(Arguments, STDIN_FILENO, STDOUT_FILENO);

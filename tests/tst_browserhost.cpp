@@ -119,6 +119,7 @@ private Q_SLOTS:
     void arguments_data();
     void arguments();
     void endsQuietlyWhenTheBrowserStopsReading();
+    void closedOutputSendsNothing();
     void speaksTheUsersLanguage_data();
     void speaksTheUsersLanguage();
 
@@ -518,6 +519,26 @@ void TestBrowserHost::endsQuietlyWhenTheBrowserStopsReading()
     QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Child.exitCode(), 0);
     QCOMPARE(Child.readAllStandardError(), QByteArray());
+}
+
+void TestBrowserHost::closedOutputSendsNothing()
+{
+    // Standard output closed before the host starts: the descriptor number it
+    // leaves must not go to one of the host's own, and with nobody to answer
+    // the link is not sent.
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    QProcess Child;
+    Prepare(Child);
+    Child.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST));
+    QVERIFY(Child.waitForStarted(10000));
+    Child.write(Request("http://example.org/a"));
+    Child.closeWriteChannel();
+    QVERIFY(Child.waitForFinished(10000));
+    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Child.exitCode(), 0);
+    QCOMPARE(Service.Accepted(), 0);
 }
 
 void TestBrowserHost::speaksTheUsersLanguage_data()
