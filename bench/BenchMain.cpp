@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     const auto &Figures = Bench::Recorded();
     std::printf("\n%-44s %10s   %-12s %s\n", "Figure (against its baseline)", "measured", "target", "");
     RatioLine(Figures, "exchange.ratio", "one exchange: Post / plain socket", 1.3);
-    RatioLine(Figures, "largest.ratio", "largest exchange: Post / plain socket", 1.3);
+    RatioLine(Figures, "largest.ratio", "largest exchange: Post / plain socket", 1.2);
     if (Figures.count("wait.idle.cpu_ms_per_s")) {
         Line("idle event loop: CPU ms per s (baseline)", Value(Figures, "wait.idle.cpu_ms_per_s"), "-", true);
         Line("idle event loop: 10 ms ticks per s (baseline)", Value(Figures, "wait.idle.ticks_per_s"), "-", true);
@@ -102,13 +102,21 @@ int main(int argc, char *argv[])
     RatioLine(Figures, "open.ratio", "open window: main window / plain window", 1.5);
     RatioLine(Figures, "open_storing.ratio", "open window, Save Password off / plain", 1.5);
     if (Figures.count("send.process_ratio")) {
-        RatioLine(Figures, "send.process_ratio", "one URL, whole process: varnello-send / C", 4);
+        RatioLine(Figures, "send.process_ratio", "one URL, whole process: varnello-send / C", 3.1);
         Line("  Qt Core start and exit alone / C", Value(Figures, "send.qt_start_ratio"), "-", true);
     }
     if (Figures.count("send.stdin_throughput")) {
         const double Ratio = Value(Figures, "send.stdin_throughput");
-        Line("1,000 URLs on stdin: throughput / Post loop", Ratio, ">= 0.8", Ratio >= 0.8);
+        Line("1,000 URLs on stdin: throughput / Post loop", Ratio, ">= 0.9", Ratio >= 0.9);
+        std::printf("%-44s %10.3f   (the sender's start and exit, ms)\n", "  start with nothing to send",
+            Value(Figures, "send.stdin_start_ms"));
+        std::printf("%-44s %10.3f   (the start taken out)\n", "  throughput of the URLs alone / Post loop",
+            Value(Figures, "send.stdin_sending_throughput"));
+        std::printf("%-44s %10.3f   (both whole processes)\n", "  throughput / Post loop as a program",
+            Value(Figures, "send.stdin_process_throughput"));
     }
+    RatioLine(Figures, "start.ratio", "window start, exec to Expose: program / bare", 1.5);
+    RatioLine(Figures, "start.memory_ratio", "  its peak memory then: program / bare", 1.2);
     if (Figures.count("memory.form_kib")) {
         const double Ratio = Value(Figures, "memory.form_kib") / Value(Figures, "memory.plain_kib");
         Line("peak memory: program / plain window", Ratio, "<= 1.2", Ratio <= 1.2);

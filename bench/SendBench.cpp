@@ -176,8 +176,14 @@ void BM_SendThousandFromInput(benchmark::State &State)
         State.SkipWithError("the service process did not start");
         return;
     }
-    const TChild Send(
-        {VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", std::to_string(Port), "-"}, InputPath.toStdString());
+    const std::vector<std::string> Arguments{
+        VARNELLO_SEND_PROGRAM, "--host", "127.0.0.1", "--port", std::to_string(Port), "-"};
+    const TChild Send(Arguments, InputPath.toStdString());
+    // The same run with nothing to send: the sender's start and exit, which
+    // the loop in this process does not pay.
+    const TChild Idle(Arguments);
+    const TChild Loop(
+        {VARNELLO_POST_LOOP, std::to_string(Port), Password.toStdString(), Url.toStdString(), std::to_string(Count)});
     TMsgClient Client;
     Client.SetHost(QStringLiteral("127.0.0.1"));
     Client.SetPort(Port);
@@ -192,13 +198,25 @@ void BM_SendThousandFromInput(benchmark::State &State)
                     Right = Client.Post(Text) == QString::fromLatin1(Reply) && Right;
             },
             [&] { Right = Send.Run() == 0 && Right; }, 9, 1);
+        const Bench::TPairedResult Started = Bench::Paired(
+            [&] { Right = Send.Run() == 0 && Right; }, [&] { Right = Idle.Run() == 0 && Right; }, 9, 1);
+        const Bench::TPairedResult AsProcesses = Bench::Paired(
+            [&] { Right = Loop.Run() == 0 && Right; }, [&] { Right = Send.Run() == 0 && Right; }, 9, 1);
         if (!Right)
             State.SkipWithError("a send failed");
+        // The URLs' own part of a run, with the start taken out.
+        const double Sending = Result.SubjectUs - Started.SubjectUs;
         State.counters["post_loop_ms"] = Result.BaselineUs / 1e3;
         State.counters["send_ms"] = Result.SubjectUs / 1e3;
+        State.counters["start_ms"] = Started.SubjectUs / 1e3;
         State.counters["throughput_ratio"] = 1.0 / Result.Ratio;
+        State.counters["sending_ratio"] = Result.BaselineUs / Sending;
         Bench::Record("send.stdin_throughput", 1.0 / Result.Ratio);
+        Bench::Record("send.stdin_sending_throughput", Result.BaselineUs / Sending);
+        State.counters["process_ratio"] = 1.0 / AsProcesses.Ratio;
+        Bench::Record("send.stdin_process_throughput", 1.0 / AsProcesses.Ratio);
         Bench::Record("send.stdin_send_ms", Result.SubjectUs / 1e3);
+        Bench::Record("send.stdin_start_ms", Started.SubjectUs / 1e3);
         Bench::Record("send.stdin_post_ms", Result.BaselineUs / 1e3);
     }
 }

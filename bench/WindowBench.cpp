@@ -1,20 +1,16 @@
 // Opening the main window against a plain window with the same kinds and
 // number of controls, both until their first paint.
 #include "BenchSupport.h"
+#include "PlainWindow.h"
 #include "Settings.h"
 #include "UMain_Form.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QEventLoop>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -54,31 +50,6 @@ bool ShowAndPaint(QWidget &Widget)
     return Watch.Painted;
 }
 
-// The main window's controls, without anything behind them.
-std::unique_ptr<QWidget> PlainWindow()
-{
-    auto Window = std::make_unique<QWidget>();
-    auto *Grid = new QGridLayout(Window.get());
-    const char *Labels[] = {"Server Adress:", "Port:", "URL To Send:", "", "Server Reply:", "Password:"};
-    int Row = 0;
-    for (const char *Text : Labels)
-        Grid->addWidget(new QLabel(QString::fromLatin1(Text)), Row++, 0);
-    Grid->addWidget(new QPushButton(QStringLiteral("Send This URL")), 0, 1);
-    Grid->addWidget(new QLineEdit(QStringLiteral("55443")), 1, 1);
-    Grid->addWidget(new QLineEdit(QStringLiteral("127.0.0.1")), 2, 1);
-    Grid->addWidget(new QLineEdit, 3, 1);
-    Grid->addWidget(new QPushButton(QStringLiteral("Close")), 4, 1);
-    auto *Connected = new QCheckBox(QStringLiteral("Connected"));
-    Connected->setEnabled(false);
-    Grid->addWidget(Connected, 5, 1);
-    auto *SavePass = new QCheckBox(QStringLiteral("Save Password"));
-    SavePass->setChecked(true);
-    Grid->addWidget(SavePass, 6, 1);
-    Grid->addWidget(new QLineEdit, 7, 1);
-    Window->setWindowTitle(QStringLiteral("Remote Varnello Client"));
-    return Window;
-}
-
 void StoreSettings(const QByteArray &Content)
 {
     const QString Name = Settings::FileName();
@@ -97,7 +68,7 @@ void OpenMainForm(benchmark::State &State)
 
 void OpenPlainWindow(benchmark::State &State)
 {
-    auto Window = PlainWindow();
+    auto Window = Bench::PlainWindow();
     if (!ShowAndPaint(*Window))
         State.SkipWithError("no paint");
 }
@@ -162,7 +133,7 @@ int RunMemoryProbe(const QString &Which)
     if (Which == QLatin1String("form"))
         Window = std::make_unique<TMain_Form>();
     else
-        Window = PlainWindow();
+        Window = Bench::PlainWindow();
     if (!ShowAndPaint(*Window))
         return 1;
     QApplication::processEvents();
