@@ -1,6 +1,7 @@
 // varnello-browser-host as a browser runs it: the built program as a child
 // process with a home of its own, requests on its standard input, answers read
 // from its standard output, the fake service on 127.0.0.1.
+#include "ChildRun.h"
 #include "FakeService.h"
 #include "ProfileFile.h"
 #include "ServiceScripts.h"
@@ -90,13 +91,6 @@ QStringList Answers(QByteArrayView Bytes)
     return Result;
 }
 
-struct TRun
-{
-    int ExitCode = -1; // -1: did not start, crashed or hung
-    QByteArray Out;
-    QByteArray Err;
-};
-
 } // namespace
 
 class TestBrowserHost : public QObject
@@ -174,29 +168,11 @@ TRun TestBrowserHost::Run(const QByteArray &Input, const QStringList &Arguments,
 {
     QProcess Child;
     Prepare(Child);
-    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST), Arguments);
-    if (!Child.waitForStarted(10000))
-        return {};
-    if (OneByteAtATime) {
-        // Each byte a write of its own, so that the host's reads come short.
-        for (const char Byte : Input) {
-            Child.write(&Byte, 1);
-            if (!Child.waitForBytesWritten(5000))
-                break;
-        }
-    } else {
-        Child.write(Input);
-    }
-    Child.closeWriteChannel();
-    if (!Child.waitForFinished(60000)) {
-        Child.kill();
-        Child.waitForFinished(5000);
-        return {};
-    }
-    TRun Result;
-    Result.ExitCode = Child.exitStatus() == QProcess::NormalExit ? Child.exitCode() : -1;
-    Result.Out = Child.readAllStandardOutput();
-    Result.Err = Child.readAllStandardError();
+    TRunOptions Options;
+    Options.Input = Input;
+    Options.OneByteAtATime = OneByteAtATime;
+    Options.LimitMs = 60000;
+    const TRun Result = RunChild(Child, QStringLiteral(VARNELLO_BROWSER_HOST), Arguments, Options);
     m_written += Result.Out + Result.Err;
     return Result;
 }

@@ -1,5 +1,6 @@
 // The program's command line and its one window per user and display: the
 // real binary as a child process, and the window side in this process.
+#include "ChildRun.h"
 #include "Errors.h"
 #include "FakeService.h"
 #include "FormControls.h"
@@ -8,6 +9,7 @@
 #include "SingleInstance.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
+#include "Waiting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,13 +40,6 @@
 namespace {
 
 const QString Program = QStringLiteral(VARNELLO_CLIENT_BINARY);
-
-struct TRun
-{
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
 
 // A handover as a later launch writes it; version 1 is what launches before
 // the three-step handover wrote.
@@ -214,19 +209,15 @@ QProcess *TestInstance::Launch(const QStringList &Arguments, const QProcessEnvir
 // Runs the program to its end while this process keeps serving its events.
 TRun TestInstance::Run(const QStringList &Arguments, const QProcessEnvironment &Env, const QString &Folder)
 {
-    QProcess *Process = Launch(Arguments, Env, Folder);
-    QSignalSpy Finished(Process, &QProcess::finished);
-    TRun Result;
-    if (Finished.wait(15000)) {
-        Result.ExitCode = Process->exitStatus() == QProcess::NormalExit ? Process->exitCode() : -2;
-    } else {
-        Process->kill();
-        Process->waitForFinished(2000);
-    }
-    Result.Out = Process->readAllStandardOutput();
-    Result.Err = Process->readAllStandardError();
-    delete Process;
-    return Result;
+    QProcess Process;
+    Process.setProcessEnvironment(Env);
+    if (!Folder.isEmpty())
+        Process.setWorkingDirectory(Folder);
+    TRunOptions Options;
+    Options.KeepInputOpen = true;
+    Options.ServeEvents = true;
+    Options.LimitMs = 15000;
+    return RunChild(Process, Program, Arguments, Options);
 }
 
 void TestInstance::printingOptionsNeedNoDisplay_data()
@@ -500,11 +491,7 @@ void TestInstance::urlArgumentOpensTheWindowWithIt()
 {
     QProcess *First = Launch({QStringLiteral("http://first/")}, Environment());
     const QString Socket = TSingleInstance::SocketPath();
-    QElapsedTimer Clock;
-    Clock.start();
-    while (!QFile::exists(Socket) && Clock.elapsed() < 10000)
-        QTest::qWait(20);
-    QVERIFY(QFile::exists(Socket));
+    QVERIFY(WaitForFile(Socket));
 
     // A second launch without a URL only brings the window forward.
     const TRun Second = Run({}, Environment());
@@ -647,15 +634,19 @@ void TestInstance::twoLaunchesAtOnceGiveOneWindow()
     QProcess *A = Launch({QStringLiteral("http://a/")}, Env);
     QProcess *B = Launch({QStringLiteral("http://b/")}, Env);
     // One of them hands over and ends; the other is the window.
-    QElapsedTimer Clock;
-    Clock.start();
-    while (A->state() != QProcess::NotRunning && B->state() != QProcess::NotRunning && Clock.elapsed() < 15000)
-        QTest::qWait(20);
+    WaitUntil([&] { return A->state() == QProcess::NotRunning || B->state() == QProcess::NotRunning; },
+        [&](QEventLoop &Loop) {
+            for (QProcess *Each : {A, B})
+                QObject::connect(Each, &QProcess::finished, &Loop, &QEventLoop::quit);
+        },
+        15000);
     QProcess *Ended = A->state() == QProcess::NotRunning ? A : B;
     QProcess *Window = Ended == A ? B : A;
     QCOMPARE(Ended->state(), QProcess::NotRunning);
     QCOMPARE(Ended->exitCode(), 0);
-    QTest::qWait(300);
+    // The other stayed the window: a third launch hands its URL to it.
+    const TRun Third = Run({QStringLiteral("http://c/")}, Env);
+    QVERIFY2(Third.ExitCode == 0, Third.Err.constData());
     QCOMPARE(Window->state(), QProcess::Running);
     Window->terminate();
     QVERIFY(Window->waitForFinished(5000));

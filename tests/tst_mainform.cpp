@@ -10,6 +10,7 @@
 #include "Startup.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
+#include "Waiting.h"
 #include "Wire.h"
 
 #include <QAccessible>
@@ -195,8 +196,12 @@ void TestMainForm::designValues()
     Ui.URL_Edit->setFocus();
     QVERIFY(!Ui.SendURL_But->isDefault() && !Ui.Close_But->isDefault());
     QTest::keyClick(Ui.URL_Edit, Qt::Key_Return);
-    QTest::qWait(100);
-    QCOMPARE(Service.Accepted(), 0);
+    // Ended on a press that does send: the service sees that URL alone.
+    Ui.URL_Edit->setText(QStringLiteral("http://example.org/pressed"));
+    QTest::mouseClick(Ui.SendURL_But, Qt::LeftButton);
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Accepted(), 1);
+    QVERIFY(Service.Requests().at(0).endsWith("http://example.org/pressed"));
     QVERIFY(Form.isVisible());
 
     // The user cannot tick "Connected".
@@ -272,8 +277,13 @@ void TestMainForm::urlChangedDuringSendIsKept()
     QCOMPARE(m_ui->URL_Edit->text(), kept);
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Requests().at(0), Wire::Request("pw", "http://example.org/first"));
-    QTest::qWait(50);
-    QCOMPARE(Service.Accepted(), 1);
+    // The press during the wait sent nothing, then or later: the next send is
+    // the service's second exchange, and carries the next URL.
+    m_ui->URL_Edit->setText(QStringLiteral("http://example.org/next"));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QVERIFY(Service.WaitForFinished(2));
+    QCOMPARE(Service.Accepted(), 2);
+    QCOMPARE(Service.Requests().at(1), Wire::Request("pw", "http://example.org/next"));
 }
 
 void TestMainForm::keysOnFocusedButtonSend_data()
@@ -311,8 +321,13 @@ void TestMainForm::emptyUrlSendsNothing()
     m_ui->Port_Edit->setText(QStringLiteral("abc"));
     QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QCOMPARE(Watcher.Texts(), QStringList({QStringLiteral("'abc' is not a valid integer value.")}));
-    QTest::qWait(50);
-    QCOMPARE(Service.Accepted(), 0);
+    // Neither press sent anything: the first exchange the service sees is the
+    // one of a URL that is there.
+    FillFields(Service.Port(), QStringLiteral("http://example.org/filled"));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Accepted(), 1);
+    QCOMPARE(Service.Requests().at(0), Wire::Request("pw", "http://example.org/filled"));
 }
 
 void TestMainForm::failuresKeepUrlAndNoReply_data()
@@ -347,8 +362,7 @@ void TestMainForm::failuresKeepUrlAndNoReply()
 void TestMainForm::connectThatNeverCompletesTimesOutAfterThreeSeconds()
 {
     TBlackholeListener Blackhole;
-    if (!Blackhole.Ready())
-        QSKIP("could not fill a loopback accept queue");
+    VARNELLO_REQUIRE_FULL_ACCEPT_QUEUE(Blackhole.Ready());
     const QString Url = QStringLiteral("http://example.org/slow");
     FillFields(Blackhole.Port(), Url);
     TModalWatcher Watcher;
@@ -413,8 +427,13 @@ void TestMainForm::secondPressDuringSendIsIgnored()
     QVERIFY(BusyCursorShown);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QApplication::focusWidget(), m_ui->SendURL_But);
-    QTest::qWait(100);
-    QCOMPARE(Service.Accepted(), 1);
+    // Neither the click nor the key during the wait sent anything, then or
+    // later: the next send is the service's second exchange.
+    m_ui->URL_Edit->setText(QStringLiteral("http://example.org/third"));
+    QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
+    QVERIFY(Service.WaitForFinished(2));
+    QCOMPARE(Service.Accepted(), 2);
+    QCOMPARE(Service.Requests().at(1), Wire::Request("pw", "http://example.org/third"));
 }
 
 void TestMainForm::closingDuringSendEndsPromptly()
@@ -431,9 +450,14 @@ void TestMainForm::closingDuringSendEndsPromptly()
     QVERIFY2(Clock.elapsed() < 1500, qPrintable(QString::number(Clock.elapsed())));
     QVERIFY(!m_form->isVisible());
     QVERIFY(!m_form->Sending());
-    QTest::qWait(50);
+    // The service saw the connection close; then everything this process had
+    // queued by then has run, and none of it showed a box.
+    QVERIFY(Service.WaitForFinished(1));
+    bool Drained = false;
+    QMetaObject::invokeMethod(
+        qApp, [&Drained] { Drained = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(Drained, 5000);
     QCOMPARE(Watcher.Boxes.size(), 0);
-    QVERIFY(Service.WaitForFinished(1)); // the connection was closed
 }
 
 void TestMainForm::errorDisplayText_data()

@@ -3,6 +3,7 @@
 #include "MsgClient.h"
 #include "ServiceScripts.h"
 #include "SockErrors.h"
+#include "Waiting.h"
 #include "Wire.h"
 
 #include <QElapsedTimer>
@@ -349,8 +350,7 @@ void TestMsgClient::connectFailures()
 void TestMsgClient::connectThatNeverCompletesTimesOut()
 {
     TBlackholeListener Blackhole;
-    if (!Blackhole.Ready())
-        QSKIP("could not fill a loopback accept queue");
+    VARNELLO_REQUIRE_FULL_ACCEPT_QUEUE(Blackhole.Ready());
     auto Client = MakeClient(Blackhole.Port(), 300);
     int Failed = 0;
     Client->OnConnectionFailed = [&](QObject *) { ++Failed; };
@@ -496,8 +496,8 @@ void TestMsgClient::cancelEndsEachWait()
     const TCancelCase &Case = CancelCases().at(index);
     TStage Stage;
     auto Client = MakeClient(UnusedLoopbackPort(), 0);
-    if (!Case.Arrange(*Client, Stage))
-        QSKIP("could not fill a loopback accept queue");
+    const bool Arranged = Case.Arrange(*Client, Stage);
+    VARNELLO_REQUIRE_FULL_ACCEPT_QUEUE(Arranged);
     TSockTransport::TWaitKind CanceledIn = TSockTransport::TWaitKind::None;
     QTimer::singleShot(100, Client.get(), [&] {
         CanceledIn = Client->Waiting();
@@ -821,8 +821,7 @@ void TestMsgClient::waitThatEndedInTimeSurvivesNestedLoop()
 
     TFakeService Service(Answering("", "abcde", Case.Target == TTarget::ServiceReply ? Case.EventMs : 0));
     TBlackholeListener Blackhole;
-    if (ConnectStage && !Blackhole.Ready())
-        QSKIP("could not fill a loopback accept queue");
+    VARNELLO_REQUIRE_FULL_ACCEPT_QUEUE(!ConnectStage || Blackhole.Ready());
     auto Client = MakeClient(ConnectStage ? Blackhole.Port() : Service.Port(), Case.TimeOutMs);
     if (Case.Target == TTarget::Lookup) {
         Client->SetHost(QStringLiteral("service.test"));

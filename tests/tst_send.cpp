@@ -1,9 +1,11 @@
 // varnello-send as a script sees it: the built program runs as a child process
 // with a home of its own, against the fake service on 127.0.0.1.
+#include "ChildRun.h"
 #include "FakeService.h"
 #include "ServiceScripts.h"
 #include "Wire.h"
 #include "ProcessStats.h"
+#include "Waiting.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,13 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct TRun
-{
-    int ExitCode = -1; // -1: did not start, crashed or hung
-    QByteArray Out;
-    QByteArray Err;
-};
 
 // Environment changes for one run: a null value removes the variable.
 using TEnvironment = QList<QPair<QString, QByteArray>>;
@@ -202,21 +197,9 @@ TRun TestSend::Run(const QStringList &Arguments, const QByteArray &Input, const 
     PrepareEnvironment(Child, Environment);
     if (Prepare)
         Prepare(Child);
-    Child.start(QStringLiteral(VARNELLO_SEND_PROGRAM), Arguments);
-    if (!Child.waitForStarted(10000))
-        return {};
-    Child.write(Input);
-    Child.closeWriteChannel();
-    if (!Child.waitForFinished(30000)) {
-        Child.kill();
-        Child.waitForFinished(5000);
-        return {};
-    }
-    TRun Result;
-    Result.ExitCode = Child.exitStatus() == QProcess::NormalExit ? Child.exitCode() : -1;
-    Result.Out = Child.readAllStandardOutput();
-    Result.Err = Child.readAllStandardError();
-    return Result;
+    TRunOptions Options;
+    Options.Input = Input;
+    return RunChild(Child, QStringLiteral(VARNELLO_SEND_PROGRAM), Arguments, Options);
 }
 
 void TestSend::WriteFile(const QString &Path, const QByteArray &Bytes)
@@ -373,8 +356,7 @@ void TestSend::failures()
     // with no password.
     TFakeService Service(Act == TServiceAct::Reply ? ReplyScript() : ServiceScript(Act, TExchange{"", Echo, 3000}));
     TBlackholeListener Blackhole;
-    if (Arguments.contains("%BLACKHOLE") && !Blackhole.Ready())
-        QSKIP("this kernel completes every loopback connect");
+    VARNELLO_REQUIRE_FULL_ACCEPT_QUEUE(!Arguments.contains("%BLACKHOLE") || Blackhole.Ready());
     QStringList Expanded = Expand(Arguments,
         {{"%UNUSED", QString::number(UnusedLoopbackPort())}, {"%BLACKHOLE", QString::number(Blackhole.Port())}});
     if (!Expanded.contains("--port"))

@@ -6,6 +6,7 @@
 #include "SingleInstance.h"
 #include "StartupNotification.h"
 #include "TestHome.h"
+#include "Waiting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,43 +37,6 @@ const QString HandedUrl = QStringLiteral("http://handed/over?x=1");
 // The window's own launch: Qt ends that sequence when the window shows, which
 // tells the test the window is up.
 const QByteArray WindowId = "varnello-test/window-1";
-
-// Serves this process's events until Done() holds or TimeOutMs have passed.
-// Wake connects the events that can change the answer to the loop's quit, so
-// each round ends on one of them or on the deadline and none of them spins.
-bool WaitUntil(const std::function<bool()> &Done, const std::function<void(QEventLoop &)> &Wake, int TimeOutMs)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    for (int Round = 0; Round < 100000 && !Done(); ++Round) {
-        const qint64 Left = TimeOutMs - Clock.elapsed();
-        if (Left <= 0)
-            break;
-        QEventLoop Loop;
-        QTimer::singleShot(int(Left), &Loop, &QEventLoop::quit);
-        Wake(Loop);
-        Loop.exec();
-    }
-    return Done();
-}
-
-void WakeOnOutputAndEnd(QProcess &Process, QEventLoop &Loop)
-{
-    QObject::connect(&Process, &QProcess::readyReadStandardOutput, &Loop, &QEventLoop::quit);
-    QObject::connect(&Process, &QProcess::readyReadStandardError, &Loop, &QEventLoop::quit);
-    QObject::connect(&Process, &QProcess::finished, &Loop, &QEventLoop::quit);
-}
-
-void Stop(QProcess &Process)
-{
-    if (Process.state() == QProcess::NotRunning)
-        return;
-    Process.terminate();
-    if (!Process.waitForFinished(5000)) {
-        Process.kill();
-        Process.waitForFinished(2000);
-    }
-}
 
 // Runs Process to its end, for a minute at most.
 bool RunToEnd(QProcess &Process)
@@ -259,11 +223,8 @@ private:
 #define REQUIRE_SESSION()                                                                                              \
     do {                                                                                                               \
         const QByteArray Reason = StartSession();                                                                      \
-        if (!Reason.isEmpty()) {                                                                                       \
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                   \
-                QFAIL(Reason.constData());                                                                             \
-            QSKIP(Reason.constData());                                                                                 \
-        }                                                                                                              \
+        if (!Reason.isEmpty())                                                                                         \
+            VARNELLO_SKIP_OUTSIDE_CI(Reason.constData());                                                              \
     } while (false)
 
 QByteArray TestStartupNotifyX11::StartSession()

@@ -8,6 +8,7 @@
 #include "SingleInstance.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
+#include "Waiting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,32 +43,6 @@ const QString SocketName = QStringLiteral("wayland-varnello-test");
 const QString HandedUrl = QStringLiteral("http://handed/on/wayland?x=%41");
 const QByteArray HandedToken = "wayland-activation-token";
 
-// Serves this process's events until Done() holds or TimeOutMs have passed.
-// Wake connects the events that can change the answer to the loop's quit, so
-// each round ends on one of them or on the deadline and none of them spins.
-bool WaitUntil(const std::function<bool()> &Done, const std::function<void(QEventLoop &)> &Wake, int TimeOutMs)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    for (int Round = 0; Round < 100000 && !Done(); ++Round) {
-        const qint64 Left = TimeOutMs - Clock.elapsed();
-        if (Left <= 0)
-            break;
-        QEventLoop Loop;
-        QTimer::singleShot(int(Left), &Loop, &QEventLoop::quit);
-        Wake(Loop);
-        Loop.exec();
-    }
-    return Done();
-}
-
-void WakeOnOutputAndEnd(QProcess &Process, QEventLoop &Loop)
-{
-    QObject::connect(&Process, &QProcess::readyReadStandardOutput, &Loop, &QEventLoop::quit);
-    QObject::connect(&Process, &QProcess::readyReadStandardError, &Loop, &QEventLoop::quit);
-    QObject::connect(&Process, &QProcess::finished, &Loop, &QEventLoop::quit);
-}
-
 // True once something listens on the socket at Path. The file appears at
 // bind(), a moment before listen().
 bool Listening(const QString &Path)
@@ -85,17 +60,6 @@ bool Listening(const QString &Path)
     const bool Answered = ::connect(Fd, reinterpret_cast<sockaddr *>(&Address), sizeof Address) == 0 || errno == EAGAIN;
     ::close(Fd);
     return Answered;
-}
-
-void Stop(QProcess &Process)
-{
-    if (Process.state() == QProcess::NotRunning)
-        return;
-    Process.terminate();
-    if (!Process.waitForFinished(5000)) {
-        Process.kill();
-        Process.waitForFinished(2000);
-    }
 }
 
 // The end of a long debugging log, where a failure shows.
