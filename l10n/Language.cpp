@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace L10n {
@@ -49,6 +51,57 @@ QStringList Candidates(const QString &Name)
         Result << QStringLiteral("zh_CN");
     Result << Language;
     return Result;
+}
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+QString FirstLocaleVariable(const TLocaleVariables &Variables)
+{
+    if (!Variables.LcAll.isEmpty())
+        return Variables.LcAll;
+    if (!Variables.LcMessages.isEmpty())
+        return Variables.LcMessages;
+    return Variables.Lang;
+}
+
+// Messages are English whatever else is set: the C library's rule.
+bool MessagesAreC(const TLocaleVariables &Variables)
+{
+    const QString Messages = FirstLocaleVariable(Variables);
+    return Messages.isEmpty() || IsCLocale(Messages);
+}
+
+// What one name of the user's languages decides: English, a language of
+// Available, or nothing (the next name decides).
+std::optional<QString> LanguageOf(const QString &Name, const QStringList &Available)
+{
+    if (IsCLocale(Name))
+        return SourceLanguage;
+    for (const QString &Candidate : Candidates(Name)) {
+        if (Candidate == SourceLanguage)
+            return SourceLanguage;
+        for (const QString &Language : Available) {
+            if (Language.compare(Candidate, Qt::CaseInsensitive) == 0)
+                return Language;
+        }
+    }
+    return std::nullopt;
+}
+
+// A name in the C library's plainest form, "ll" or "ll_TT" with an optional
+// codeset and modifier ("de_DE.UTF-8", "ru_RU@latin"): Qt reads such a name as
+// the same language and territory, so it stands first in Qt's list as it is.
+bool IsPlainLocaleName(const QString &Name)
+{
+    const QString Bare = Name.section(u'.', 0, 0).section(u'@', 0, 0);
+    const QString Language = Bare.section(u'_', 0, 0);
+    const QString Territory = Bare.section(u'_', 1);
+    auto All = [](const QString &Text, bool (*Test)(char16_t)) {
+        return std::all_of(Text.cbegin(), Text.cend(), [Test](QChar Each) { return Test(Each.unicode()); });
+    };
+    const auto Lower = [](char16_t Code) { return Code >= u'a' && Code <= u'z'; };
+    const auto Upper = [](char16_t Code) { return Code >= u'A' && Code <= u'Z'; };
+    return (Language.size() == 2 || Language.size() == 3) && All(Language, Lower)
+        && (Territory.isEmpty() || (Territory.size() == 2 && All(Territory, Upper)));
 }
 
 // The catalogues of the language spoken now: the program's own first, then Qt's.
@@ -126,35 +179,24 @@ bool IsSentenceEnd(char16_t Code)
 
 QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiLanguages, const QStringList &Available)
 {
-    QString Messages = Variables.LcAll;
-    if (Messages.isEmpty())
-        Messages = Variables.LcMessages;
-    if (Messages.isEmpty())
-        Messages = Variables.Lang;
-    if (Messages.isEmpty() || IsCLocale(Messages))
+    if (MessagesAreC(Variables))
         return SourceLanguage;
     for (const QString &Name : UiLanguages) {
-        if (IsCLocale(Name))
-            return SourceLanguage;
-        for (const QString &Candidate : Candidates(Name)) {
-            if (Candidate == SourceLanguage)
-                return SourceLanguage;
-            for (const QString &Language : Available) {
-                if (Language.compare(Candidate, Qt::CaseInsensitive) == 0)
-                    return Language;
-            }
-        }
+        if (const std::optional<QString> Chosen = LanguageOf(Name, Available))
+            return *Chosen;
     }
     return SourceLanguage;
 }
 
 QStringList AvailableLanguages()
 {
+    // Filtered by hand: a name filter would compile a pattern at every start.
     QStringList Result;
-    const QStringList Files =
-        QDir(CatalogueFolder).entryList({CataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &File : Files)
-        Result << File.mid(CataloguePrefix.size()).chopped(3);
+    const QStringList Files = QDir(CatalogueFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &File : Files) {
+        if (File.startsWith(CataloguePrefix) && File.endsWith(QLatin1String(".qm")))
+            Result << File.mid(CataloguePrefix.size()).chopped(3);
+    }
     return Result;
 }
 
@@ -162,7 +204,20 @@ QString SystemLanguage()
 {
     const TLocaleVariables Variables{
         qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")};
-    return ChooseLanguage(Variables, QLocale::system().uiLanguages(), AvailableLanguages());
+    if (MessagesAreC(Variables))
+        return SourceLanguage;
+    const QStringList Available = AvailableLanguages();
+    // Qt's list of the user's languages starts with the first of LANGUAGE, or
+    // else with the locale of messages; where that name alone settles the
+    // choice, the rest of the list cannot change it, and asking Qt for the
+    // list (which builds the system locale) is work for nothing.
+    const QString Language = qEnvironmentVariable("LANGUAGE");
+    const QString First = Language.isEmpty() ? FirstLocaleVariable(Variables) : Language.section(u':', 0, 0);
+    if (IsPlainLocaleName(First)) {
+        if (const std::optional<QString> Chosen = LanguageOf(First, Available))
+            return *Chosen;
+    }
+    return ChooseLanguage(Variables, QLocale::system().uiLanguages(), Available);
 }
 
 bool UseLanguage(const QString &Language)

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,9 +22,12 @@
 #include <QTranslator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
+
+const char SystemLanguageSwitch[] = "--system-language";
 
 const QStringList Eight = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
     QStringLiteral("ja"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
@@ -94,6 +98,8 @@ private slots:
 
     void languageChoice_data();
     void languageChoice();
+    void systemLanguage_data();
+    void systemLanguage();
     void fullStop_data();
     void fullStop();
     void systemErrorText_data();
@@ -156,6 +162,44 @@ void TestL10n::languageChoice()
     QFETCH(QStringList, UiLanguages);
     QFETCH(QString, Expected);
     QCOMPARE(L10n::ChooseLanguage({LcAll, LcMessages, Lang}, UiLanguages, Eight), Expected);
+}
+
+void TestL10n::systemLanguage_data()
+{
+    QTest::addColumn<QStringList>("Locale");
+    QTest::addColumn<QString>("Expected");
+
+    QTest::newRow("German session") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "en";
+    QTest::newRow("nothing set") << QStringList{} << "en";
+    QTest::newRow("LC_ALL=C over LANGUAGE") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C", "LANGUAGE=fr"} << "en";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << "ja";
+    QTest::newRow("LANGUAGE in an English session") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << "de";
+    QTest::newRow("first of LANGUAGE we lack") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=sv:fr"} << "fr";
+    QTest::newRow("LANGUAGE beginning with C") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=C:fr"} << "fr";
+    QTest::newRow("English first in LANGUAGE") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << "en";
+    QTest::newRow("empty LANGUAGE") << QStringList{"LANG=it_IT.UTF-8", "LANGUAGE="} << "it";
+    QTest::newRow("with a modifier") << QStringList{"LANG=ru_RU.UTF-8@latin"} << "ru";
+    QTest::newRow("Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "en";
+    QTest::newRow("Chinese by its language alone") << QStringList{"LANG=zh.UTF-8"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore") << QStringList{"LANG=zh_SG.UTF-8"} << "zh_CN";
+    QTest::newRow("Chinese of Taiwan") << QStringList{"LANG=zh_TW.UTF-8"} << "en";
+    QTest::newRow("script in LANGUAGE") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=zh_Hans_HK"} << "zh_CN";
+    QTest::newRow("a language without a catalogue") << QStringList{"LANG=sv_SE.UTF-8"} << "en";
+    QTest::newRow("lower-case territory") << QStringList{"LANG=de_de.UTF-8"} << "de";
+}
+
+// The language a start speaks, with the locale variables of the row alone, is
+// the one chosen from Qt's whole list of the user's languages, however early
+// the environment settles it.
+void TestL10n::systemLanguage()
+{
+    QFETCH(QStringList, Locale);
+    QFETCH(QString, Expected);
+    const TOutput Output = RunIn(
+        QCoreApplication::applicationFilePath(), {QString::fromLatin1(SystemLanguageSwitch)}, Locale);
+    QCOMPARE(Output.Out, Expected + QLatin1Char(' ') + Expected + QLatin1Char('\n'));
 }
 
 void TestL10n::fullStop_data()
@@ -417,5 +461,22 @@ void TestL10n::linesBeforeTheWindow()
     QCOMPARE(Shown.section(u'\n', 0, 0), FirstLine);
 }
 
-QTEST_MAIN(TestL10n)
+// With SystemLanguageSwitch: prints the language a start chooses, then the one
+// chosen from Qt's whole list of the user's languages.
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], SystemLanguageSwitch) == 0) {
+        const QString Chosen = L10n::SystemLanguage();
+        const L10n::TLocaleVariables Variables{
+            qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")};
+        const QString FromQt = L10n::ChooseLanguage(
+            Variables, QLocale::system().uiLanguages(), L10n::AvailableLanguages());
+        std::printf("%s %s\n", qPrintable(Chosen), qPrintable(FromQt));
+        return 0;
+    }
+    QApplication Application(argc, argv);
+    TestL10n Test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&Test, argc, argv);
+}
 #include "tst_l10n.moc"
