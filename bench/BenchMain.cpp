@@ -14,7 +14,7 @@
 #include <string>
 
 int RunMemoryProbe(const QString &Which);
-// In SendBench.cpp: the service of the sender's throughput, in a process of its own.
+// In BenchProcesses.cpp: the service of the process benchmarks, in a process of its own.
 int RunServiceProcess();
 
 namespace {
@@ -37,7 +37,7 @@ void RatioLine(const std::map<std::string, double> &Figures, const std::string &
         return;
     const double Ratio = Value(Figures, Key);
     char Target[16];
-    std::snprintf(Target, sizeof Target, "<= %.1f", Most);
+    std::snprintf(Target, sizeof Target, "<= %g", Most);
     Line(Figure, Ratio, Target, Ratio <= Most);
 }
 
@@ -104,6 +104,12 @@ int main(int argc, char *argv[])
     if (Figures.count("send.process_ratio")) {
         RatioLine(Figures, "send.process_ratio", "one URL, whole process: varnello-send / C", 3.1);
         Line("  Qt Core start and exit alone / C", Value(Figures, "send.qt_start_ratio"), "-", true);
+    }
+    RatioLine(Figures, "send.over_qt_ratio", "one URL: varnello-send / bare Qt Core start", 1.1);
+    RatioLine(Figures, "host.ratio", "browser host, per message: host / C loop", 1.15);
+    if (Figures.count("host.ratio")) {
+        std::printf("%-44s %10.3f   (us)\n", "  C loop per message", Value(Figures, "host.c_us"));
+        std::printf("%-44s %10.3f   (us)\n", "  host per message", Value(Figures, "host.host_us"));
     }
     if (Figures.count("send.stdin_throughput")) {
         const double Ratio = Value(Figures, "send.stdin_throughput");

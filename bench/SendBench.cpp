@@ -3,6 +3,7 @@
 // program that only starts; and 1,000 URLs from standard input against the
 // message client's Post in a loop.
 #include "BenchSupport.h"
+#include "BenchProcesses.h"
 #include "FakeService.h"
 #include "MsgClient.h"
 #include "ServiceScripts.h"
@@ -21,18 +22,15 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
-const QByteArray Password = "password";
-const QByteArray Url = "http://example.org/downloads/file-1.2.3.tar.gz";
-const QByteArray &Reply = Wire::Reply;
+using Bench::Password;
+using Bench::Reply;
+using Bench::TChild;
+using Bench::TServiceProcess;
+using Bench::Url;
 
 TFakeService &Service()
 {
@@ -43,59 +41,6 @@ TFakeService &Service()
     }
     return *Answering;
 }
-
-// Runs a program to its end with standard input from InputPath and both
-// outputs discarded; returns its exit status, -1 when it did not exit.
-class TChild
-{
-public:
-    explicit TChild(std::vector<std::string> Arguments, std::string InputPath = "/dev/null")
-        : m_arguments(std::move(Arguments))
-        , m_inputPath(std::move(InputPath))
-    {
-        for (std::string &Argument : m_arguments)
-            m_argv.push_back(Argument.data());
-        m_argv.push_back(nullptr);
-        // The child's settings come from a folder of the benchmark's own, and
-        // the password from the environment, so no settings file is read.
-        for (char **Variable = environ; *Variable; ++Variable) {
-            const std::string Text = *Variable;
-            if (Text.rfind("XDG_CONFIG_HOME=", 0) != 0 && Text.rfind("VARNELLO_PASSWORD=", 0) != 0)
-                m_environment.push_back(Text);
-        }
-        m_environment.push_back("XDG_CONFIG_HOME=" + m_config.path().toStdString());
-        m_environment.push_back("VARNELLO_PASSWORD=" + Password.toStdString());
-        for (std::string &Variable : m_environment)
-            m_envp.push_back(Variable.data());
-        m_envp.push_back(nullptr);
-    }
-
-    int Run() const
-    {
-        posix_spawn_file_actions_t Actions;
-        posix_spawn_file_actions_init(&Actions);
-        posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, m_inputPath.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t Child = 0;
-        const int Failed = posix_spawn(&Child, m_argv[0], &Actions, nullptr, m_argv.data(), m_envp.data());
-        posix_spawn_file_actions_destroy(&Actions);
-        if (Failed)
-            return -1;
-        int Status = 0;
-        if (waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status))
-            return -1;
-        return WEXITSTATUS(Status);
-    }
-
-private:
-    QTemporaryDir m_config;
-    std::vector<std::string> m_arguments;
-    std::string m_inputPath;
-    std::vector<char *> m_argv;
-    std::vector<std::string> m_environment;
-    std::vector<char *> m_envp;
-};
 
 // Whole processes in alternating rounds: the C program against Subject.
 Bench::TPairedResult CompareWithC(const TChild &Subject, bool &Right)
@@ -115,14 +60,19 @@ void BM_SendOneUrlProcess(benchmark::State &State)
     for (auto _ : State) {
         const Bench::TPairedResult Sent = CompareWithC(Send, Right);
         const Bench::TPairedResult Started = CompareWithC(QtStart, Right);
+        // And directly against a bare Qt Core start: what the sender adds to Qt.
+        const Bench::TPairedResult OverQt = Bench::Paired(
+            [&] { Right = QtStart.Run() == 0 && Right; }, [&] { Right = Send.Run() == 0 && Right; }, 21, 10);
         if (!Right)
             State.SkipWithError("a run failed");
         State.counters["c_us"] = Sent.BaselineUs;
         State.counters["send_us"] = Sent.SubjectUs;
         State.counters["qt_start_us"] = Started.SubjectUs;
         State.counters["ratio"] = Sent.Ratio;
+        State.counters["over_qt_ratio"] = OverQt.Ratio;
         Bench::Record("send.process_ratio", Sent.Ratio);
         Bench::Record("send.qt_start_ratio", Started.Ratio);
+        Bench::Record("send.over_qt_ratio", OverQt.Ratio);
         Bench::Record("send.c_us", Sent.BaselineUs);
         Bench::Record("send.send_us", Sent.SubjectUs);
         Bench::Record("send.qt_start_us", Started.SubjectUs);
@@ -130,31 +80,6 @@ void BM_SendOneUrlProcess(benchmark::State &State)
 }
 
 BENCHMARK(BM_SendOneUrlProcess)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-// The service in a process of its own, for as long as this object lives: the
-// sender reaches it from another process, and so must the loop it is set
-// against, or the loop would gain what a thread of the same process saves.
-class TServiceProcess
-{
-public:
-    TServiceProcess()
-    {
-        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve")});
-        if (m_process.waitForReadyRead(10000))
-            m_port = m_process.readLine().trimmed().toUShort();
-    }
-    ~TServiceProcess()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    quint16 Port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
 
 // 1,000 URLs through one process reading standard input, against as many
 // Posts in a loop of this process, in alternating rounds.
@@ -224,16 +149,3 @@ void BM_SendThousandFromInput(benchmark::State &State)
 BENCHMARK(BM_SendThousandFromInput)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The child side of TServiceProcess: answers every request until its standard
-// input closes, having printed its port.
-int RunServiceProcess()
-{
-    TFakeService Answering(ReplyScript(Reply, 0, int(Wire::Request(Password, Url).size())));
-    Answering.Forget();
-    std::printf("%u\n", unsigned(Answering.Port()));
-    std::fflush(stdout);
-    char Byte = 0;
-    while (::read(STDIN_FILENO, &Byte, 1) > 0) {}
-    return 0;
-}
