@@ -56,6 +56,29 @@ using TErrorEvent = std::function<void(QObject *Sender, std::exception_ptr Error
 // another operation of this transport; that one runs to its end first, and
 // the waiting one then goes on as it was, with the time-out it has left (the
 // rules are in NestedWait.h). Handlers must not destroy the transport there.
+//
+// What an exchange costs in system calls, against a plain blocking client
+// (bench/plain_send.c: socket, setsockopt, connect, two sends, recv, close,
+// seven in all). Counted with strace -f -c over 200 exchanges of
+// bench/post_loop, and docs/performance.md has the table:
+//   - One more connect, on nearly every exchange. The socket is non-blocking,
+//     so the first connect returns EINPROGRESS even to a peer on loopback,
+//     whose handshake is over by the time it returns. Asking once more learns
+//     that for one call; waiting for the write notifier instead would cost a
+//     trip through the event loop (two polls, an eventfd read, the wake-up
+//     writes below and a getsockopt) and put the service to sleep meanwhile.
+//   - Where the reply has not come by the time the request is out: a recv that
+//     finds nothing (EAGAIN) and the wait. The plain client blocks in recv,
+//     which a thread that also runs a window cannot do; reading first costs
+//     nothing extra when the reply is there, as it was in most exchanges
+//     measured. Polling first would cost a call on every exchange instead.
+//   - The wait itself, in GLib's event dispatcher (Qt's default on Linux):
+//     turning the read notifier on and off and quitting the nested loop each
+//     write the dispatcher's wake-up eventfd (three writes), and the next
+//     wait's first poll finds that wake-up and reads it. These are Qt's and
+//     GLib's; the only way around them would be a wait that does not run the
+//     event loop, which the window needs. With QT_NO_GLIB=1 Qt's own dispatcher
+//     writes once per wait instead of three times.
 class TSockTransport : public QObject
 {
     Q_OBJECT
