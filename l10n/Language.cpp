@@ -1,7 +1,6 @@
 #include "Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -190,14 +189,9 @@ QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiL
 
 QStringList AvailableLanguages()
 {
-    // Filtered by hand: a name filter would compile a pattern at every start.
-    QStringList Result;
-    const QStringList Files = QDir(CatalogueFolder).entryList(QDir::Files, QDir::Name);
-    for (const QString &File : Files) {
-        if (File.startsWith(CataloguePrefix) && File.endsWith(QLatin1String(".qm")))
-            Result << File.mid(CataloguePrefix.size()).chopped(3);
-    }
-    return Result;
+    // The catalogues built in, as the build found them; listing the resources
+    // would cost every start a walk of them.
+    return QString::fromLatin1(VARNELLO_BUILT_IN_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 }
 
 QString SystemLanguage()
