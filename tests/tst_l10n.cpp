@@ -167,7 +167,7 @@ void TestL10n::fullStop_data()
 
     const QString Stop = QStringLiteral("%1.");
     const QString Ideographic = QStringLiteral("%1。");
-    // English keeps the original rule to the letter, its oddities included.
+    // English compares character codes with ".", so ")" and "!" get no stop.
     QTest::newRow("en: appended") << "Connection Failed" << Stop << true << "Connection Failed.";
     QTest::newRow("en: empty") << "" << Stop << true << "";
     QTest::newRow("en: after a full stop") << "failed." << Stop << true << "failed.";
