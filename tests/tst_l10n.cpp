@@ -25,8 +25,8 @@
 
 namespace {
 
-const QStringList Eight = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
-    QStringLiteral("ja"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
+// Every language the program has: one for each translations/varnello_XX.ts.
+const QStringList Languages = QStringLiteral(VARNELLO_LANGUAGES).split(QLatin1Char(','));
 
 // Every character of Text has a glyph in Font, its fallbacks included: no
 // empty boxes where a word should be. Names the first that has none.
@@ -155,7 +155,7 @@ void TestL10n::languageChoice()
     QFETCH(QString, Lang);
     QFETCH(QStringList, UiLanguages);
     QFETCH(QString, Expected);
-    QCOMPARE(L10n::ChooseLanguage({LcAll, LcMessages, Lang}, UiLanguages, Eight), Expected);
+    QCOMPARE(L10n::ChooseLanguage({LcAll, LcMessages, Lang}, UiLanguages, Languages), Expected);
 }
 
 void TestL10n::fullStop_data()
@@ -258,8 +258,8 @@ void TestL10n::systemErrorTextIgnoresTheProcessLocale()
 
 void TestL10n::catalogues()
 {
-    QCOMPARE(L10n::AvailableLanguages(), Eight);
-    for (const QString &Language : Eight) {
+    QCOMPARE(L10n::AvailableLanguages(), Languages);
+    for (const QString &Language : Languages) {
         QVERIFY2(L10n::UseLanguage(Language), qPrintable(Language));
         QCOMPARE(L10n::CurrentLanguage(), Language);
         // Qt's own catalogue is there too: its buttons speak the same language.
@@ -277,7 +277,7 @@ void TestL10n::catalogues()
 void TestL10n::windowInEachLanguage_data()
 {
     QTest::addColumn<QString>("Language");
-    for (const QString &Language : Eight)
+    for (const QString &Language : Languages)
         QTest::newRow(qPrintable(Language)) << Language;
 }
 
