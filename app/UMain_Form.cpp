@@ -29,9 +29,10 @@
 
 namespace {
 
-// The client area the window was designed for, at 96 dots per inch.
-constexpr int DesignClientWidth = 317;
-constexpr int DesignClientHeight = 186;
+// The client area the window opens with at 96 dots per inch: room for every
+// field at its usual length without the window looking empty.
+constexpr int StartClientWidth = 317;
+constexpr int StartClientHeight = 186;
 
 // Shows the busy cursor while a send waits, and takes it away on every path.
 class TBusyCursor
@@ -205,8 +206,8 @@ void TMain_Form::CreateControls()
         Field->installEventFilter(this);
 }
 
-// The design placed every control at fixed pixels for an 8-point font; a grid
-// keeps its rows and proportions while letting any font and scale fit.
+// A grid rather than fixed pixels: the rows and their proportions stay the
+// same while any font, scale or translation fits.
 void TMain_Form::ArrangeControls()
 {
     auto *Grid = new QGridLayout(this);
@@ -256,7 +257,7 @@ void TMain_Form::ArrangeControls()
     const qreal Scale = logicalDpiX() / 96.0;
     const QSize Hint = sizeHint();
     resize(
-        qMax(Hint.width(), qRound(DesignClientWidth * Scale)), qMax(Hint.height(), qRound(DesignClientHeight * Scale)));
+        qMax(Hint.width(), qRound(StartClientWidth * Scale)), qMax(Hint.height(), qRound(StartClientHeight * Scale)));
     move(272, 93);
 }
 

@@ -54,8 +54,8 @@ QString CurrentLanguage();
 // QT_TRANSLATE_NOOP(Context, ...) so that lupdate finds it.
 QString Translate(const char *Context, const char *SourceText, const char *Disambiguation = nullptr);
 
-// The full stop the error display puts after a message. In English exactly
-// the original rule: "." is appended when the message is not empty and its
+// The full stop the error display puts after a message. In English the rule
+// is a comparison of codes: "." is appended when the message is not empty and its
 // last character's code is above that of "." (so "failed" gets one, "failed."
 // and "(x)" do not). Translated, Pattern is the language's own ("%1." may
 // become "%1。"), and none is added after the language's own sentence-final

@@ -48,7 +48,8 @@ TMsgClient::TFrame TMsgClient::BuildFrame(QStringView Text, QByteArray &Buffer)
 {
     TFrame Frame;
     if (Text.size() > MaxFrameSize) {
-        // Refused once the exchange has got as far as this frame, as ever.
+        // Not refused here but when the exchange reaches this frame, after the
+        // ones before it: a connection failure is reported before a length.
         Frame.TooLong = true;
         Frame.HasNul = Text.contains(QChar::Null);
         return Frame;

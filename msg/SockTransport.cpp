@@ -43,13 +43,13 @@ TSockTransport::TSockTransport(QObject *Owner)
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &TSockTransport::OnWritable);
     m_wait.OnTimedOut = [this] { FireGuarded([this] { Abort(); }); };
 
-    // The text as it has always been, spelling included, and the cause the user
-    // can act on (as a rule, too many open files) in the system's own number
-    // and words.
+    // The English text keeps its spelling on purpose (scripts may match on it),
+    // and the cause the user can act on (as a rule, too many open files) in the
+    // system's own number and words.
     if (const int Error = CreateSocket(AF_INET)) {
         //: The socket layer could not start; %1 and %2 are the system's error
         //: number and its description. "Initializaton" is misspelt on purpose, in
-        //: English only, and "windows sockets" is the classic name of the socket
+        //: English only, and "windows sockets" is a common name of the socket
         //: layer: translate the meaning, spelt correctly.
         throw ESockError(QCoreApplication::translate("MessageClient", "Initializaton of windows sockets failed (%1:%2)")
                              .arg(Error)
@@ -178,7 +178,8 @@ bool TSockTransport::ResolveHost(THostAddress &Peer)
         RaiseInterrupted(QCoreApplication::translate("MessageClient", "Host Lookup Timed Out"),
             QCoreApplication::translate("MessageClient", "Host Lookup Canceled"), false);
     }
-    // IPv4 first, as always; IPv6 only for a name that has no IPv4 address.
+    // IPv4 first, since many services listen on IPv4 only; IPv6 only for a
+    // name that has no IPv4 address.
     for (const int Family : {AF_INET, AF_INET6}) {
         for (const THostAddress &Candidate : Found) {
             if (Candidate.Family() == Family) {

@@ -29,8 +29,8 @@ namespace {
 
 const char SystemLanguageSwitch[] = "--system-language";
 
-const QStringList Eight = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
-    QStringLiteral("ja"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
+// Every language the program has: one for each translations/varnello_XX.ts.
+const QStringList Languages = QStringLiteral(VARNELLO_LANGUAGES).split(QLatin1Char(','));
 
 // Every character of Text has a glyph in Font, its fallbacks included: no
 // empty boxes where a word should be. Names the first that has none.
@@ -161,7 +161,7 @@ void TestL10n::languageChoice()
     QFETCH(QString, Lang);
     QFETCH(QStringList, UiLanguages);
     QFETCH(QString, Expected);
-    QCOMPARE(L10n::ChooseLanguage({LcAll, LcMessages, Lang}, UiLanguages, Eight), Expected);
+    QCOMPARE(L10n::ChooseLanguage({LcAll, LcMessages, Lang}, UiLanguages, Languages), Expected);
 }
 
 void TestL10n::systemLanguage_data()
@@ -211,7 +211,7 @@ void TestL10n::fullStop_data()
 
     const QString Stop = QStringLiteral("%1.");
     const QString Ideographic = QStringLiteral("%1。");
-    // English keeps the original rule to the letter, its oddities included.
+    // English compares character codes with ".", so ")" and "!" get no stop.
     QTest::newRow("en: appended") << "Connection Failed" << Stop << true << "Connection Failed.";
     QTest::newRow("en: empty") << "" << Stop << true << "";
     QTest::newRow("en: after a full stop") << "failed." << Stop << true << "failed.";
@@ -302,8 +302,8 @@ void TestL10n::systemErrorTextIgnoresTheProcessLocale()
 
 void TestL10n::catalogues()
 {
-    QCOMPARE(L10n::AvailableLanguages(), Eight);
-    for (const QString &Language : Eight) {
+    QCOMPARE(L10n::AvailableLanguages(), Languages);
+    for (const QString &Language : Languages) {
         QVERIFY2(L10n::UseLanguage(Language), qPrintable(Language));
         QCOMPARE(L10n::CurrentLanguage(), Language);
         // Qt's own catalogue is there too: its buttons speak the same language.
@@ -321,7 +321,7 @@ void TestL10n::catalogues()
 void TestL10n::windowInEachLanguage_data()
 {
     QTest::addColumn<QString>("Language");
-    for (const QString &Language : Eight)
+    for (const QString &Language : Languages)
         QTest::newRow(qPrintable(Language)) << Language;
 }
 

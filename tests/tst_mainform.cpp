@@ -68,7 +68,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void designValues();
+    void controlsAtStart();
     void tabOrderAndStartFocus();
     void sendShowsReplyAndClearsUrl();
     void urlChangedDuringSendIsKept_data();
@@ -153,7 +153,7 @@ bool TestMainForm::DropOn(QWidget *Target, const QMimeData &Data)
     return Drop.isAccepted();
 }
 
-void TestMainForm::designValues()
+void TestMainForm::controlsAtStart()
 {
     TMain_Form &Form = *m_form;
     const TFormControls &Ui = *m_ui;

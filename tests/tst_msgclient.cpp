@@ -903,7 +903,7 @@ void TestMsgClient::creationWithoutDescriptorsSaysWhy()
     QVERIFY(::setrlimit(RLIMIT_NOFILE, &Before) == 0);
     QCOMPARE(Outcome.Error, QStringLiteral("Initializaton of windows sockets failed (24:Too many open files)"));
     QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
-    // With descriptors again, it is made as ever.
+    // With descriptors free again, a client is made as usual.
     TMsgClient Client;
     QCOMPARE(Client.State(), TSockTransport::TState::Fresh);
 }

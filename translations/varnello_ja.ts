@@ -133,7 +133,7 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     </message>
     <message>
         <source>Initializaton of windows sockets failed (%1:%2)</source>
-        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is the classic name of the socket layer: translate the meaning, spelt correctly.</extracomment>
+        <extracomment>The socket layer could not start; %1 and %2 are the system&apos;s error number and its description. &quot;Initializaton&quot; is misspelt on purpose, in English only, and &quot;windows sockets&quot; is a common name of the socket layer: translate the meaning, spelt correctly.</extracomment>
         <translation>Windows ソケットの初期化に失敗しました (%1:%2)</translation>
     </message>
 </context>
