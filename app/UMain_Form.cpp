@@ -7,6 +7,7 @@
 #include "MsgClient.h"
 #include "OneLineEdit.h"
 #include "ProfileFile.h"
+#include "ReplyLine.h"
 #include "Settings.h"
 #include "TextSafety.h"
 
@@ -157,7 +158,8 @@ void TMain_Form::CreateControls()
     Label1 = MakeLabel(this, "Label1", tr("Server Adress:"));
     Label2 = MakeLabel(this, "Label2", tr("Port:"));
     Label3 = MakeLabel(this, "Label3", tr("URL To Send:"));
-    ServRep_Label = MakeLabel(this, "ServRep_Label", QString());
+    ServRep_Label = new TReplyLine(this);
+    ServRep_Label->setObjectName(QStringLiteral("ServRep_Label"));
     //: Before the line that shows what the service answered.
     Label5 = MakeLabel(this, "Label5", tr("Server Reply:"));
     Label4 = MakeLabel(this, "Label4", tr("Password:"));
@@ -197,6 +199,9 @@ void TMain_Form::CreateControls()
     Label2->setBuddy(Port_Edit);
     Label4->setBuddy(Pass_Edit);
     Label3->setBuddy(URL_Edit);
+    // The reply line too. Its caption's words are its name, set here so that a
+    // reply never renames it: the reply is its text.
+    Label5->setBuddy(ServRep_Label);
     ServRep_Label->setAccessibleName(Label5->text());
 
     // A URL dragged from a browser may be dropped anywhere on the window, the
@@ -448,10 +453,7 @@ bool TMain_Form::PutUrl(const QString &Url)
 
 void TMain_Form::ShowReply(const QString &Text)
 {
-    const QString Shown = ReplyLineText(Text);
-    ServRep_Label->setText(Shown);
-    // Read out after the line's name, "Server Reply:".
-    ServRep_Label->setAccessibleDescription(Shown);
+    ServRep_Label->Show(ReplyLineText(Text));
 }
 
 void TMain_Form::ApplySettings()

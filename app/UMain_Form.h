@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TMsgClient;
+class TReplyLine;
 
 // The program's only window: the service's address and port, the password, the
 // URL to send, the service's reply and the "Connected" indicator.
@@ -94,7 +95,7 @@ private:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
-    QLabel *ServRep_Label;
+    TReplyLine *ServRep_Label;
     QLabel *Label5;
     QLabel *Label4;
     QPushButton *SendURL_But;

@@ -297,7 +297,11 @@ void TestBadInput::replyBytes()
     QCOMPARE(m_ui->ServRep_Label->textFormat(), Qt::PlainText);
     QAccessibleInterface *Line = QAccessible::queryAccessibleInterface(m_ui->ServRep_Label);
     QVERIFY(Line);
-    QCOMPARE(Line->text(QAccessible::Description), shown);
+    // A screen reader gets the same text, as the line's text and value.
+    QCOMPARE(Line->text(QAccessible::Value), shown);
+    QAccessibleTextInterface *Text = Line->textInterface();
+    QVERIFY(Text);
+    QCOMPARE(Text->text(0, Text->characterCount()), shown);
 
     // Let the layout catch up with the new text before measuring.
     QTest::qWait(50);

@@ -589,7 +589,7 @@ void TestMainForm::screenReaderNames()
     QCOMPARE(Name(m_ui->ServRep_Label), QStringLiteral("Server Reply:"));
     QCOMPARE(Name(m_ui->Conn_CBox), QStringLiteral("Connected"));
 
-    // The reply is read out after its name, and "Connected" tells its state.
+    // The reply is the line's text, under its name, and "Connected" tells its state.
     TFakeService Service(ReplyScript());
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
     bool CheckedWhileSending = false;
@@ -598,7 +598,8 @@ void TestMainForm::screenReaderNames()
     };
     QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
     QAccessibleInterface *Reply = QAccessible::queryAccessibleInterface(m_ui->ServRep_Label);
-    QCOMPARE(Reply->text(QAccessible::Description), Reply16);
+    QCOMPARE(Reply->text(QAccessible::Value), Reply16);
+    QCOMPARE(Reply->text(QAccessible::Name), QStringLiteral("Server Reply:"));
     QVERIFY(CheckedWhileSending);
     QAccessibleInterface *Connected = QAccessible::queryAccessibleInterface(m_ui->Conn_CBox);
     QVERIFY(!Connected->state().checked);

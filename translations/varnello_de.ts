@@ -19,7 +19,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
         <translation>Aufruf: remote-varnello-client [Optionen] [URL]
 Öffnet das Fenster, das URLs an einen entfernten Download-Dienst übergibt.
 Mit einer URL öffnet sich das Fenster mit ihr im Feld, bereit zum Senden;
-ein für diese Anzeige bereits offenes Fenster übernimmt sie stattdessen.
+ein auf diesem Bildschirm bereits geöffnetes Fenster übernimmt sie stattdessen.
 
 Optionen:
   -?, -h, --help  Diese Hilfe anzeigen und beenden.
@@ -93,11 +93,11 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>Zeitüberschreitung bei der Host-Suche</translation>
+        <translation>Zeitüberschreitung bei der Namensauflösung</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>Host-Suche abgebrochen</translation>
+        <translation>Namensauflösung abgebrochen</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -659,18 +659,18 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
         <translation>
-Übergibt jede URL in einem eigenen Austausch an den Download-Dienst und
+Übergibt jede URL über eine eigene Verbindung an den Download-Dienst und
 schreibt die Antwort des Dienstes in eine eigene Zeile, oder eine leere Zeile
 für eine URL, die fehlschlug (die Standardfehlerausgabe sagt, warum). Mit -
 werden die URLs aus der Standardeingabe gelesen, eine pro Zeile; leere Zeilen
 und Zeilen nur aus Leerzeichen werden übersprungen.
 
-  --host HOST           Host des Dienstes; Vorgabe: der des Fensters
-  --port PORT           Port des Dienstes; Vorgabe: der des Fensters
-  --timeout MS          Millisekunden für die Suche, den Verbindungsaufbau,
-                        jedes Schreiben und die Antwort, jeweils für sich,
-                        und für das Lesen der Passwortdatei; 0 wartet
-                        unbegrenzt (Vorgabe 3000)
+  --host HOST           Host des Dienstes; Vorgabe: der im Fenster eingestellte
+  --port PORT           Port des Dienstes; Vorgabe: der im Fenster eingestellte
+  --timeout MS          Millisekunden für die Namensauflösung, den
+                        Verbindungsaufbau, jedes Schreiben und die Antwort,
+                        jeweils für sich, und für das Lesen der Passwortdatei;
+                        0 wartet unbegrenzt (Vorgabe 3000)
   --password-file FILE  das Passwort ist der Inhalt von FILE (eine Pipe geht
                         auch; nicht die Standardeingabe, wenn - angegeben ist)
   --password-stdin      das Passwort ist der Inhalt der Standardeingabe

@@ -89,15 +89,15 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
-        <translation>Dirección de equipo «%1» no válida: escríbala como cuatro números decimales sin ceros a la izquierda</translation>
+        <translation>Dirección de servidor «%1» no válida: escríbala como cuatro números decimales sin ceros a la izquierda</translation>
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>Se agotó el tiempo de búsqueda del equipo</translation>
+        <translation>Se agotó el tiempo de resolución de nombres</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>Búsqueda del equipo cancelada</translation>
+        <translation>Resolución de nombres cancelada</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -457,7 +457,7 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     </message>
     <message>
         <source>Invalid host or DNS error. Connection not established.</source>
-        <translation>Equipo no válido o error de DNS. No se ha establecido la conexión.</translation>
+        <translation>Servidor no válido o error de DNS. No se ha establecido la conexión.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +659,7 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
         <translation>
-Entrega cada URL al servicio de descargas en un intercambio propio y escribe
+Entrega cada URL al servicio de descargas por una conexión propia y escribe
 la respuesta del servicio en una línea propia, o una línea vacía para una URL
 que falló (la salida de error estándar dice por qué). Con -, las URL se leen
 de la entrada estándar, una por línea; se omiten las líneas vacías o de solo
@@ -667,10 +667,10 @@ espacios.
 
   --host HOST           equipo del servicio; predeterminado: el de la ventana
   --port PORT           puerto del servicio; predeterminado: el de la ventana
-  --timeout MS          milisegundos permitidos para la búsqueda, la conexión,
-                        cada escritura y la respuesta, cada una por separado,
-                        y para leer el archivo de contraseña; 0 espera sin
-                        límite (predeterminado: 3000)
+  --timeout MS          milisegundos permitidos para la resolución de nombres,
+                        la conexión, cada escritura y la respuesta, cada una
+                        por separado, y para leer el archivo de contraseña;
+                        0 espera sin límite (predeterminado: 3000)
   --password-file FILE  la contraseña es el contenido de FILE (vale una
                         tubería; no la entrada estándar si se indica -)
   --password-stdin      la contraseña es el contenido de la entrada estándar

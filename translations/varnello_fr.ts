@@ -25,7 +25,8 @@ Options :
   -?, -h, --help  Afficher cette aide et quitter.
   -v, --version   Afficher la version et quitter.
 
-Les options de Qt (-platform, -style, ...) valent comme dans tout programme Qt.
+Les options de Qt (-platform, -style, ...) fonctionnent comme dans tout
+programme Qt.
 </translation>
     </message>
     <message>

@@ -89,15 +89,15 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
-        <translation>Indirizzo host «%1» non valido: scrivilo come quattro numeri decimali senza zeri iniziali</translation>
+        <translation>Indirizzo host «%1» non valido: scriverlo come quattro numeri decimali senza zeri iniziali</translation>
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>Tempo scaduto per la ricerca dell&apos;host</translation>
+        <translation>Tempo scaduto per la risoluzione del nome host</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>Ricerca dell&apos;host annullata</translation>
+        <translation>Risoluzione del nome host annullata</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -501,7 +501,7 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
-        <translation>%1 non è un file delle impostazioni utilizzabile da questo programma (%2); eliminalo o salvalo come UTF-8 perché le impostazioni vengano di nuovo salvate.</translation>
+        <translation>%1 non è un file di impostazioni utilizzabile da questo programma (%2); eliminarlo o salvarlo come UTF-8 perché le impostazioni vengano di nuovo salvate.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -530,13 +530,13 @@ keeps. It takes no URL from its command line: use varnello-send for that.
 L&apos;host di messaggistica nativa dell&apos;estensione per browser di Remote Varnello
 Client. Un browser web lo avvia e gli invia link sullo standard input; li
 consegna uno a uno al servizio di download con host, porta e password salvati
-dalla finestra. Non accetta URL dalla riga di comando: per quello usa
+dalla finestra. Non accetta URL dalla riga di comando: per quello usare
 varnello-send.
 </translation>
     </message>
     <message>
         <source>No service is set up: open Remote Varnello Client and enter its address</source>
-        <translation>Nessun servizio configurato: apri Remote Varnello Client e inserisci il suo indirizzo</translation>
+        <translation>Nessun servizio configurato: aprire Remote Varnello Client e inserirne l&apos;indirizzo</translation>
     </message>
     <message>
         <source>takes no URL or option; a web browser starts it</source>
@@ -659,17 +659,18 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
         <translation>
-Consegna ogni URL al servizio di download in uno scambio a sé e scrive la
-risposta del servizio su una riga a sé, oppure una riga vuota per un URL non
-riuscito (lo standard error dice perché). Con -, gli URL vengono letti dallo
-standard input, uno per riga; le righe vuote o di soli spazi sono ignorate.
+Consegna ogni URL al servizio di download su una connessione separata e
+scrive la risposta del servizio su una riga a sé, oppure una riga vuota per
+un URL non riuscito (lo standard error dice perché). Con -, gli URL vengono
+letti dallo standard input, uno per riga; le righe vuote o di soli spazi
+sono ignorate.
 
   --host HOST           host del servizio; predefinito: quello della finestra
   --port PORT           porta del servizio; predefinita: quella della finestra
-  --timeout MS          millisecondi concessi per la ricerca, la connessione,
-                        ogni scrittura e la risposta, ciascuna a sé, e per
-                        leggere il file della password; 0 attende senza
-                        limite (predefinito 3000)
+  --timeout MS          millisecondi concessi per la risoluzione del nome
+                        host, la connessione, ogni scrittura e la risposta,
+                        ciascuna a sé, e per leggere il file della password;
+                        0 attende senza limite (predefinito 3000)
   --password-file FILE  la password è il contenuto di FILE (va bene una pipe;
                         non lo standard input se è indicato -)
   --password-stdin      la password è il contenuto dello standard input

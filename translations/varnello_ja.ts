@@ -84,20 +84,20 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     <message>
         <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
         <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
-        <translation>応答が不完全です: 16 バイト中 %1 バイト。サービスは URL を受け取った可能性があります</translation>
+        <translation>応答が不完全です (16 バイト中 %1 バイト)。サービスは URL を受け取った可能性があります</translation>
     </message>
     <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
-        <translation>ホストアドレス「%1」が無効です: 先頭に 0 を付けない 4 つの 10 進数で書いてください</translation>
+        <translation>サーバーアドレス「%1」は無効です。先頭に 0 を付けない 4 つの 10 進数で入力してください</translation>
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>ホストの検索がタイムアウトしました</translation>
+        <translation>名前解決がタイムアウトしました</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>ホストの検索を中止しました</translation>
+        <translation>名前解決を中止しました</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -117,7 +117,7 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     </message>
     <message>
         <source>Invalid port %1: a port is a number from 1 to 65535</source>
-        <translation>ポート %1 は無効です: ポートは 1 から 65535 までの数値です</translation>
+        <translation>ポート %1 は無効です。1～65535 の数値を指定してください</translation>
     </message>
     <message>
         <source>Already connected</source>
@@ -381,15 +381,15 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     </message>
     <message>
         <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>ウィンドウを開くディスプレイがありません: DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
+        <translation>ウィンドウを開くディスプレイがありません。DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
     </message>
     <message>
         <source>no display to open the window on: DISPLAY is not set.</source>
-        <translation>ウィンドウを開くディスプレイがありません: DISPLAY が設定されていません。</translation>
+        <translation>ウィンドウを開くディスプレイがありません。DISPLAY が設定されていません。</translation>
     </message>
     <message>
         <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
-        <translation>ウィンドウを開くディスプレイがありません: WAYLAND_DISPLAY が設定されていません。</translation>
+        <translation>ウィンドウを開くディスプレイがありません。WAYLAND_DISPLAY が設定されていません。</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; cannot be started.</source>
@@ -407,7 +407,7 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     <message>
         <source>Server Adress:</source>
         <extracomment>The address (host name or IP address) of the download service, above its field. &quot;Adress&quot; is misspelt on purpose, in English only: translate the meaning, spelt correctly.</extracomment>
-        <translation>サーバアドレス:</translation>
+        <translation>サーバーアドレス:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -420,7 +420,7 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     <message>
         <source>Server Reply:</source>
         <extracomment>Before the line that shows what the service answered.</extracomment>
-        <translation>サーバの応答:</translation>
+        <translation>サーバーの応答:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -536,7 +536,7 @@ varnello-send を使ってください。
     </message>
     <message>
         <source>No service is set up: open Remote Varnello Client and enter its address</source>
-        <translation>サービスが設定されていません: Remote Varnello Client を開いて、サービスのアドレスを入力してください</translation>
+        <translation>サービスが設定されていません。Remote Varnello Client を開いて、サービスのアドレスを入力してください</translation>
     </message>
     <message>
         <source>takes no URL or option; a web browser starts it</source>
@@ -603,7 +603,7 @@ varnello-send を使ってください。
     </message>
     <message>
         <source>--password-file %1 cannot be used with -: it is standard input, which holds the URLs</source>
-        <translation>--password-file %1 は - と一緒に使えません: それは URL を含む標準入力です</translation>
+        <translation>--password-file %1 は - と一緒に使えません。これは URL を含む標準入力です</translation>
     </message>
     <message>
         <source>cannot write standard output: %1</source>
@@ -662,11 +662,11 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 各 URL をそれぞれ個別のやり取りでダウンロードサービスに渡し、
 サービスの応答を 1 行ずつ書き出します。失敗した URL には空行を
 書きます (理由は標準エラー出力に出ます)。- を指定すると URL を
-標準入力から 1 行に 1 つずつ読みます。空行と空白だけの行は飛ばします。
+標準入力から 1 行に 1 つずつ読みます。空行と空白だけの行は無視します。
 
   --host HOST           サービスのホスト。既定はウィンドウが保存したもの
   --port PORT           サービスのポート。既定はウィンドウが保存したもの
-  --timeout MS          検索、接続、各書き込み、応答それぞれに許す
+  --timeout MS          名前解決、接続、各書き込み、応答それぞれに許す
                         ミリ秒数。パスワードファイルの読み取りにも使う。
                         0 なら無制限に待つ (既定は 3000)
   --password-file FILE  パスワードは FILE の内容 (パイプも可。- を
@@ -701,11 +701,11 @@ output could not be written (no URL is sent after that), 2 for a usage error.
     </message>
     <message>
         <source>- can be given only once: standard input is read once</source>
-        <translation>- は 1 回しか指定できません: 標準入力は 1 回だけ読み取られます</translation>
+        <translation>- は 1 回しか指定できません。標準入力は 1 回だけ読み取られます</translation>
     </message>
     <message>
         <source>--password-stdin cannot be used with -: standard input holds the URLs</source>
-        <translation>--password-stdin は - と一緒に使えません: 標準入力には URL が含まれています</translation>
+        <translation>--password-stdin は - と一緒に使えません。標準入力には URL が含まれています</translation>
     </message>
     <message>
         <source>no URL given</source>

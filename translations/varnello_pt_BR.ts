@@ -89,15 +89,15 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
         <extracomment>%1 is the host field&apos;s text, which looks like an IPv4 address written in another form.</extracomment>
-        <translation>Endereço de máquina “%1” inválido: escreva-o como quatro números decimais sem zeros à esquerda</translation>
+        <translation>Endereço do servidor “%1” inválido: escreva-o como quatro números decimais sem zeros à esquerda</translation>
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>Tempo esgotado na busca da máquina</translation>
+        <translation>Tempo esgotado na resolução de nomes</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>Busca da máquina cancelada</translation>
+        <translation>Resolução de nomes cancelada</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -457,7 +457,7 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     </message>
     <message>
         <source>Invalid host or DNS error. Connection not established.</source>
-        <translation>Máquina inválida ou erro de DNS. Conexão não estabelecida.</translation>
+        <translation>Servidor inválido ou erro de DNS. Conexão não estabelecida.</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
-        <translation>%1 não é um arquivo de configurações que este programa possa usar (%2); exclua-o ou salve-o como UTF-8 para que as configurações voltem a ser guardadas.</translation>
+        <translation>%1 não é um arquivo de configurações que este programa possa usar (%2); exclua-o ou salve-o como UTF-8 para que as configurações voltem a ser salvas.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -529,8 +529,8 @@ keeps. It takes no URL from its command line: use varnello-send for that.
 
 O host de mensagens nativas da extensão de navegador do Remote Varnello
 Client. Um navegador web o inicia e lhe envia links pela entrada padrão; ele
-entrega cada um ao serviço de download com a máquina, a porta e a senha que a
-janela guarda. Ele não aceita URL na linha de comando: para isso, use o
+entrega cada um ao serviço de download com a máquina, a porta e a senha salvas
+pela janela. Ele não aceita URL na linha de comando: para isso, use o
 varnello-send.
 </translation>
     </message>
@@ -659,17 +659,17 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
         <translation>
-Entrega cada URL ao serviço de download em uma troca própria e escreve a
+Entrega cada URL ao serviço de download por uma conexão própria e escreve a
 resposta do serviço em uma linha própria, ou uma linha vazia para uma URL que
 falhou (a saída de erro padrão diz por quê). Com -, as URLs são lidas da
 entrada padrão, uma por linha; linhas vazias ou só de espaços são ignoradas.
 
   --host HOST           máquina do serviço; padrão: a da janela
   --port PORT           porta do serviço; padrão: a da janela
-  --timeout MS          milissegundos permitidos para a busca, a conexão,
-                        cada escrita e a resposta, cada uma por si, e para
-                        ler o arquivo de senha; 0 espera sem limite
-                        (padrão 3000)
+  --timeout MS          milissegundos permitidos para a resolução de nomes,
+                        a conexão, cada escrita e a resposta, cada uma por
+                        si, e para ler o arquivo de senha; 0 espera sem
+                        limite (padrão 3000)
   --password-file FILE  a senha é o conteúdo de FILE (um pipe serve; não a
                         entrada padrão quando - é informado)
   --password-stdin      a senha é o conteúdo da entrada padrão
@@ -677,7 +677,7 @@ entrada padrão, uma por linha; linhas vazias ou só de espaços são ignoradas.
   --version             mostra a versão e sai
 
 Sem uma opção de senha, a senha é $VARNELLO_PASSWORD quando definida; senão,
-a que a janela guarda; senão, vazia.
+a salva pela janela; senão, vazia.
 
 Status de saída: 0 quando toda URL foi respondida, 1 quando alguma falhou ou a
 saída padrão não pôde ser escrita (nenhuma URL é enviada depois disso), 2 para

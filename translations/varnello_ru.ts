@@ -17,7 +17,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
 </source>
         <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
         <translation>Использование: remote-varnello-client [параметры] [URL]
-Открывает окно, которое передаёт URL удалённой службе загрузки.
+Открывает окно, которое передаёт URL удалённому сервису загрузок.
 С URL окно открывается с ним в поле, готовым к отправке;
 если на этом дисплее окно уже открыто, URL получает оно.
 
@@ -79,12 +79,12 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     </message>
     <message>
         <source>Reply Timed out; the service may have received the URL</source>
-        <translation>Время ожидания ответа истекло; служба могла получить URL</translation>
+        <translation>Время ожидания ответа истекло; сервис мог получить URL</translation>
     </message>
     <message>
         <source>Incomplete Reply: %1 of 16 bytes; the service may have received the URL</source>
         <extracomment>%1 is the number of bytes that came, fewer than 16.</extracomment>
-        <translation>Неполный ответ: %1 из 16 байт; служба могла получить URL</translation>
+        <translation>Неполный ответ: %1 из 16 байт; сервис мог получить URL</translation>
     </message>
     <message>
         <source>Invalid host address &quot;%1&quot;: write it as four decimal numbers without leading zeros</source>
@@ -93,11 +93,11 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>Время поиска узла истекло</translation>
+        <translation>Время разрешения имени узла истекло</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>Поиск узла отменён</translation>
+        <translation>Разрешение имени узла отменено</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -529,14 +529,14 @@ keeps. It takes no URL from its command line: use varnello-send for that.
 
 Хост native messaging для расширения браузера Remote Varnello Client.
 Веб-браузер запускает его и присылает ему ссылки через стандартный ввод;
-каждую он передаёт службе загрузки с узлом, портом и паролем, которые хранит
+каждую он передаёт сервису загрузок с узлом, портом и паролем, которые хранит
 окно. URL из командной строки он не принимает: для этого используйте
 varnello-send.
 </translation>
     </message>
     <message>
         <source>No service is set up: open Remote Varnello Client and enter its address</source>
-        <translation>Служба не настроена: откройте Remote Varnello Client и введите её адрес</translation>
+        <translation>Сервис не настроен: откройте Remote Varnello Client и введите его адрес</translation>
     </message>
     <message>
         <source>takes no URL or option; a web browser starts it</source>
@@ -659,17 +659,17 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
         <translation>
-Передаёт каждый URL службе загрузки в отдельном обмене и пишет ответ службы
-на отдельной строке или пустую строку для URL, который не удалось передать
-(причину сообщает стандартный вывод ошибок). С - адреса URL читаются из
-стандартного ввода, по одному в строке; пустые строки и строки из одних
-пробелов пропускаются.
+Передаёт каждый URL сервису загрузок в отдельном соединении и пишет ответ
+сервиса на отдельной строке или пустую строку для URL, который не удалось
+передать (причину сообщает стандартный вывод ошибок). С - адреса URL
+читаются из стандартного ввода, по одному в строке; пустые строки и строки
+из одних пробелов пропускаются.
 
-  --host HOST           узел службы; по умолчанию — тот, что хранит окно
-  --port PORT           порт службы; по умолчанию — тот, что хранит окно
-  --timeout MS          миллисекунды на поиск узла, соединение, каждую
-                        запись и ответ, на каждое отдельно, а также на
-                        чтение файла пароля; 0 — ждать без ограничений
+  --host HOST           узел сервиса; по умолчанию — тот, что хранит окно
+  --port PORT           порт сервиса; по умолчанию — тот, что хранит окно
+  --timeout MS          миллисекунды на разрешение имени узла, соединение,
+                        каждую запись и ответ, на каждое отдельно, а также
+                        на чтение файла пароля; 0 — ждать без ограничений
                         (по умолчанию 3000)
   --password-file FILE  пароль — содержимое FILE (подойдёт и канал; не
                         стандартный ввод, если указан -)

@@ -18,8 +18,8 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
         <extracomment>The help of --help, also printed after a usage error. Keep each line within 80 columns; the program&apos;s name, the options (-?, -h, --help, -v, --version, -platform, -style) and URL are typed as they are.</extracomment>
         <translation>用法：remote-varnello-client [选项] [URL]
 打开将 URL 交给远程下载服务的窗口。
-指定 URL 时，窗口打开后该 URL 已在字段中，可直接发送；
-如果此显示器上已有打开的窗口，则由该窗口接收。
+指定 URL 时，窗口打开后该 URL 已在 URL 栏中，可直接发送；
+如果在此显示上已有打开的窗口，则由该窗口接收。
 
 选项：
   -?, -h, --help  显示此帮助并退出。
@@ -93,11 +93,11 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     </message>
     <message>
         <source>Host Lookup Timed Out</source>
-        <translation>主机查找超时</translation>
+        <translation>域名解析超时</translation>
     </message>
     <message>
         <source>Host Lookup Canceled</source>
-        <translation>主机查找已取消</translation>
+        <translation>域名解析已取消</translation>
     </message>
     <message>
         <source>Null Remote Address</source>
@@ -377,19 +377,19 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     <message>
         <source>the display %1 cannot be reached.</source>
         <extracomment>%1 is the display&apos;s name, such as :0 or wayland-0.</extracomment>
-        <translation>无法连接到显示器 %1。</translation>
+        <translation>无法连接到显示 %1。</translation>
     </message>
     <message>
         <source>no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>没有可以打开窗口的显示器：DISPLAY 和 WAYLAND_DISPLAY 均未设置。</translation>
+        <translation>没有可以打开窗口的显示：DISPLAY 和 WAYLAND_DISPLAY 均未设置。</translation>
     </message>
     <message>
         <source>no display to open the window on: DISPLAY is not set.</source>
-        <translation>没有可以打开窗口的显示器：未设置 DISPLAY。</translation>
+        <translation>没有可以打开窗口的显示：未设置 DISPLAY。</translation>
     </message>
     <message>
         <source>no display to open the window on: WAYLAND_DISPLAY is not set.</source>
-        <translation>没有可以打开窗口的显示器：未设置 WAYLAND_DISPLAY。</translation>
+        <translation>没有可以打开窗口的显示：未设置 WAYLAND_DISPLAY。</translation>
     </message>
     <message>
         <source>the platform &quot;%1&quot; cannot be started.</source>
@@ -453,7 +453,7 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     <message>
         <source>%1 is a file on this computer, not a link; the URL field is left as it was.</source>
         <extracomment>%1 is the path or file: URL that was dropped or handed over.</extracomment>
-        <translation>%1 是本机上的文件，不是链接；URL 字段保持不变。</translation>
+        <translation>%1 是本机上的文件，不是链接；URL 栏保持不变。</translation>
     </message>
     <message>
         <source>Invalid host or DNS error. Connection not established.</source>
@@ -657,13 +657,13 @@ output could not be written (no URL is sent after that), 2 for a usage error.
 </source>
         <extracomment>The rest of --help. Keep each line within 80 columns and the descriptions in one column; the options, HOST, PORT, MS, FILE and $VARNELLO_PASSWORD are typed as they are.</extracomment>
         <translation>
-将每个 URL 分别通过一次单独的交换交给下载服务，并把服务的
+为每个 URL 单独建立连接，把它交给下载服务，并把服务的
 回复单独写成一行；失败的 URL 写一个空行（原因见标准错误输出）。
 指定 - 时，从标准输入读取 URL，每行一个；跳过空行和只含空白的行。
 
   --host HOST           服务的主机；默认为窗口保存的主机
   --port PORT           服务的端口；默认为窗口保存的端口
-  --timeout MS          查找、连接、每次写入和回复各自允许的毫秒数，
+  --timeout MS          域名解析、连接、每次写入和回复各自允许的毫秒数，
                         也用于读取密码文件；0 表示无限等待
                         （默认 3000）
   --password-file FILE  密码为 FILE 的内容（可以是管道；指定 - 时
