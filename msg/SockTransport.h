@@ -59,26 +59,31 @@ using TErrorEvent = std::function<void(QObject *Sender, std::exception_ptr Error
 //
 // What an exchange costs in system calls, against a plain blocking client
 // (bench/plain_send.c: socket, setsockopt, connect, two sends, recv, close,
-// seven in all). Counted with strace -f -c over 200 exchanges of
-// bench/post_loop, and docs/performance.md has the table:
-//   - One more connect, on nearly every exchange. The socket is non-blocking,
-//     so the first connect returns EINPROGRESS even to a peer on loopback,
-//     whose handshake is over by the time it returns. Asking once more learns
-//     that for one call; waiting for the write notifier instead would cost a
-//     trip through the event loop (two polls, an eventfd read, the wake-up
-//     writes below and a getsockopt) and put the service to sleep meanwhile.
-//   - Where the reply has not come by the time the request is out: a recv that
-//     finds nothing (EAGAIN) and the wait. The plain client blocks in recv,
-//     which a thread that also runs a window cannot do; reading first costs
-//     nothing extra when the reply is there, as it was in most exchanges
-//     measured. Polling first would cost a call on every exchange instead.
+// seven in all); docs/performance.md has the measured table. Where the reply
+// is there by the time the request is out, an exchange makes eight: the
+// plain client's seven and a second connect. Where it is not (most exchanges
+// on loopback at full speed, since the service has to be scheduled first),
+// it makes about fourteen:
+//   - The second connect, on nearly every exchange. The socket is
+//     non-blocking, so the first connect returns EINPROGRESS even to a peer on
+//     loopback, whose handshake is over by the time it returns. Asking once
+//     more learns that for one call; waiting for the write notifier instead
+//     would cost a trip through the event loop (the polls, the wake-ups below
+//     and a getsockopt) and let the service wait for the request meanwhile.
+//   - A recv that finds nothing yet (EAGAIN), then the wait. The plain client
+//     blocks in recv, which a thread that also runs a window cannot do.
+//     Reading first costs nothing extra when the reply is there; polling first
+//     would cost a call on every exchange instead.
 //   - The wait itself, in GLib's event dispatcher (Qt's default on Linux):
-//     turning the read notifier on and off and quitting the nested loop each
-//     write the dispatcher's wake-up eventfd (three writes), and the next
-//     wait's first poll finds that wake-up and reads it. These are Qt's and
-//     GLib's; the only way around them would be a wait that does not run the
-//     event loop, which the window needs. With QT_NO_GLIB=1 Qt's own dispatcher
-//     writes once per wait instead of three times.
+//     turning the read notifier on and then off and quitting the nested loop
+//     each write the dispatcher's wake-up eventfd (three writes); the blocking
+//     poll; and the next wait's first poll finds that last wake-up and reads
+//     it (a poll and a read). They belong to Qt and GLib: a wait that does not
+//     run the event loop would avoid them, and the window needs the loop. Qt's
+//     own dispatcher (QT_NO_GLIB=1) writes once per wait instead of three
+//     times; measured, that saved about 1 us of a 65 us message in the browser
+//     host, too little to give the command-line programs a dispatcher of their
+//     own.
 class TSockTransport : public QObject
 {
     Q_OBJECT

@@ -486,15 +486,12 @@ void TestBrowserHost::endsQuietlyWhenTheBrowserStopsReading()
         std::signal(SIGPIPE, SIG_DFL);
         ::dup2(WriteEnd, STDOUT_FILENO);
     });
-    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST));
+    TRunOptions Options;
+    Options.Input = Request("file:///a") + Request("file:///b");
+    const TRun Result = RunChild(Child, QStringLiteral(VARNELLO_BROWSER_HOST), {}, Options);
     ::close(WriteEnd);
-    QVERIFY(Child.waitForStarted(10000));
-    Child.write(Request("file:///a") + Request("file:///b"));
-    Child.closeWriteChannel();
-    QVERIFY(Child.waitForFinished(10000));
-    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(Child.exitCode(), 0);
-    QCOMPARE(Child.readAllStandardError(), QByteArray());
+    QCOMPARE(Result.ExitCode, 0);
+    QCOMPARE(Result.Err, QByteArray());
 }
 
 void TestBrowserHost::closedOutputSendsNothing()
@@ -507,13 +504,9 @@ void TestBrowserHost::closedOutputSendsNothing()
     QProcess Child;
     Prepare(Child);
     Child.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
-    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST));
-    QVERIFY(Child.waitForStarted(10000));
-    Child.write(Request("http://example.org/a"));
-    Child.closeWriteChannel();
-    QVERIFY(Child.waitForFinished(10000));
-    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(Child.exitCode(), 0);
+    TRunOptions Options;
+    Options.Input = Request("http://example.org/a");
+    QCOMPARE(RunChild(Child, QStringLiteral(VARNELLO_BROWSER_HOST), {}, Options).ExitCode, 0);
     QCOMPARE(Service.Accepted(), 0);
 }
 

@@ -876,11 +876,12 @@ void TestInstance::launchThatGaveUpIsNotActedOn()
     // ended. Its connection and its message wait in the socket meanwhile.
     QProcess Late;
     Late.setProcessEnvironment(Environment());
-    Late.start(Program, {QStringLiteral("http://gave-up/")});
-    QVERIFY(Late.waitForFinished(20000));
-    QCOMPARE(Late.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(Late.exitCode(), 1);
-    QVERIFY(Late.readAllStandardError().contains("did not answer within a second"));
+    TRunOptions Blocking;
+    Blocking.KeepInputOpen = true;
+    Blocking.LimitMs = 20000;
+    const TRun GaveUp = RunChild(Late, Program, {QStringLiteral("http://gave-up/")}, Blocking);
+    QCOMPARE(GaveUp.ExitCode, 1);
+    QVERIFY(GaveUp.Err.contains("did not answer within a second"));
 
     // The window runs again: the next launch gets through, and only its URL arrives.
     QVERIFY2(TSingleInstance::HandOver(TSingleInstance::SocketPath(), QStringLiteral("http://next/"), {}, Error),

@@ -497,14 +497,13 @@ void TestSend::pipeIsAPasswordFile()
     Variables.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigFolder());
     Variables.remove(QStringLiteral("VARNELLO_PASSWORD"));
     Shell.setProcessEnvironment(Variables);
-    Shell.start(QStringLiteral("/bin/bash"),
+    const TRun Result = RunChild(Shell, QStringLiteral("/bin/bash"),
         {"-c",
             QStringLiteral("exec \"$0\" --port %1 --password-file <(printf 'from-pipe\\n') http://p")
                 .arg(Service.Port()),
             QStringLiteral(VARNELLO_SEND_PROGRAM)});
-    QVERIFY(Shell.waitForFinished(30000));
-    QCOMPARE(Shell.readAllStandardError(), QByteArray());
-    QCOMPARE(Shell.exitCode(), 0);
+    QCOMPARE(Result.Err, QByteArray());
+    QCOMPARE(Result.ExitCode, 0);
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Requests().at(0), Wire::Request("from-pipe", "http://p"));
 }
