@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QUrl>
 
 #include <cstdio>
@@ -209,6 +210,13 @@ int RunApplication(QApplication &Application, const TFormFactory &MakeForm, cons
     Application.setApplicationDisplayName(ApplicationTitle);
     // Lets the desktop match the window to its menu entry and icon.
     Application.setDesktopFileName(QStringLiteral(VARNELLO_APP_ID));
+    // X11 panels and task switchers draw the icon a window carries itself;
+    // built in, it needs neither the icon theme nor Qt's SVG support.
+    QIcon Icon;
+    const QDir Icons(QStringLiteral(":/varnello/icons"));
+    for (const QString &Name : Icons.entryList(QDir::Files))
+        Icon.addFile(Icons.filePath(Name));
+    Application.setWindowIcon(Icon);
 
     std::unique_ptr<TMain_Form> Form;
     try {

@@ -100,7 +100,8 @@ void TestBrowserManifests::hostManifests_data()
 
     QTest::newRow("this build's") << QStringLiteral(VARNELLO_BUILD_HOST_MANIFESTS) << QString();
     QTest::newRow("the package's") << QStringLiteral(VARNELLO_PACKAGE_HOST_MANIFESTS)
-                                   << QStringLiteral("/usr/libexec/remote-varnello-client/varnello-browser-host");
+                                   << QStringLiteral(
+                                          "/usr/libexec/webext-remote-varnello-client/varnello-browser-host");
 }
 
 void TestBrowserManifests::hostManifests()
