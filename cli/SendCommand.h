@@ -13,7 +13,8 @@
 // output: SendOptions (arguments, option values, password sources),
 // InputLines (URLs from standard input) and OutputLines (what it writes, and
 // the escaping other front ends share). SendTarget reads the settings,
-// PasswordInput the password, StandardStreams the descriptors.
+// PasswordInput the password; the standard streams and the set-up in main
+// are StandardStreams and ProcessSetup, shared with the browser host.
 namespace SendCommand {
 
 constexpr int ExitAllSent = 0;

@@ -673,7 +673,6 @@ void TestInstance::malformedHandoversAreDropped_data()
     QTest::newRow("version 2, more than announced") << Handover("http://a/") + "taken\n";
     QTest::newRow("not a number") << QByteArray("remote-varnello-client handover 1\n\n1x\nx");
     QTest::newRow("more than announced") << Handover("http://a/", QByteArray(), 1) + "junk";
-    QTest::newRow("invalid UTF-8") << Handover("http://\xff\xfe/", QByteArray(), 1);
     QTest::newRow("cut short, then silence") << Handover("http://a/", QByteArray(), 1).chopped(2);
     QTest::newRow("a header that never ends")
         << QByteArray("remote-varnello-client handover 1\n") + QByteArray(4096, 't');

@@ -26,6 +26,9 @@
 
 namespace {
 
+// What varnello-browser-host answers for the same URL, in the same words.
+const QString NotUtf8Url = QStringLiteral("URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent");
+
 struct TRun
 {
     int ExitCode = -1; // -1: did not start, crashed or hung
@@ -350,14 +353,17 @@ void TestSend::failures_data()
     QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray()
                                                    << TServiceAct::Reply << Url.toUtf8() << "Null Remote Address" << 0;
     const QByteArray Long(65600, 'u');
-    QTest::newRow("URL too long for a frame") << QStringList{QString::fromLatin1(Long)} << QByteArray()
-                                              << TServiceAct::Reply << Long << "Range check error" << 1;
-    QTest::newRow("input line too long for a frame") << QStringList{"-"} << QByteArray(70000, 'u') + '\n'
-                                                     << TServiceAct::Reply << QByteArray(65535, 'u') + "..."
-                                                     << "Range check error" << 0;
+    // Refused before connecting, naming the limit.
+    const QString TooLong = QStringLiteral(
+        "URL is too long: its frame would take more than the 65535 bytes one write may carry; nothing was sent");
+    QTest::newRow("URL too long for a frame")
+        << QStringList{QString::fromLatin1(Long)} << QByteArray() << TServiceAct::Reply << Long << TooLong << 0;
+    QTest::newRow("input line too long for a frame")
+        << QStringList{"-"} << QByteArray(70000, 'u') + '\n'
+        << TServiceAct::Reply << QByteArray(65535, 'u') + "..." << TooLong << 0;
     QTest::newRow("input line that is not UTF-8")
         << QStringList{"-"} << QByteArray("http://x/\xff\xfe\r\n") << TServiceAct::Reply
-        << QByteArray("http://x/\\xff\\xfe") << "Not UTF-8 text, so it cannot be sent as it is" << 0;
+        << QByteArray("http://x/\\xff\\xfe") << NotUtf8Url << 0;
 }
 
 void TestSend::failures()
@@ -701,7 +707,7 @@ void TestSend::escapesBytesThatAreNotUtf8()
     QFETCH(QByteArray, Echo);
 
     const TRun Result = Run({"--port", QString::number(UnusedLoopbackPort()), "-"}, Line + '\n');
-    QCOMPARE(Result.Err, Echo + ": Not UTF-8 text, so it cannot be sent as it is\n");
+    QCOMPARE(Result.Err, Echo + ": " + NotUtf8Url.toUtf8() + '\n');
     QCOMPARE(Result.Out, QByteArray("\n"));
     QCOMPARE(Result.ExitCode, 1);
 }
