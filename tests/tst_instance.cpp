@@ -151,6 +151,7 @@ private Q_SLOTS:
     void relativeRuntimeFolderIsIgnored();
     void noChannelIsSaidOnce_data();
     void noChannelIsSaidOnce();
+    void urlBytesThatAreNotUtf8ReachTheWindowAsGiven();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1028,6 +1029,29 @@ void TestInstance::noChannelIsSaidOnce()
     QVERIFY2(Err.count(Said) == 1, Err.constData());
     const QByteArray Line = Err.mid(Err.indexOf(Said)).split('\n').front();
     QVERIFY2(Line.contains(reason), Line.constData());
+}
+
+// A launch's URL that is not UTF-8 reaches the window byte for byte, to be
+// refused there by name; it is neither altered on the way nor dropped.
+void TestInstance::urlBytesThatAreNotUtf8ReachTheWindowAsGiven()
+{
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+
+    // QProcess would encode its arguments as text: the shell passes the byte.
+    QProcess *Process = new QProcess(this);
+    Process->setProcessEnvironment(Environment());
+    Process->start(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'http://a/\\377')\""), Program});
+    QSignalSpy Finished(Process, &QProcess::finished);
+    QVERIFY(Finished.wait(15000));
+    QCOMPARE(Process->exitCode(), 0);
+    delete Process;
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://a/") + QChar(0xDCFF));
 }
 
 QTEST_MAIN(TestInstance)
