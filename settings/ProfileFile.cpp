@@ -219,14 +219,18 @@ TProfileFile::TContent TProfileFile::Load() const
     };
 
     // Whoever may change the file, or the folder it is read from, may choose
-    // where the links and the password go. The folder is looked at even when
-    // the file is missing: the first write would put the password there.
+    // where the links and the password go; so may whoever may replace a link
+    // to it. The folders are looked at even when the file is missing: the
+    // first write would put the password there.
     const QString Folder = QFileInfo(Target).absolutePath();
-    struct stat FolderStatus
-    {
-    };
-    if (::stat(QFile::encodeName(Folder).constData(), &FolderStatus) == 0) {
-        Content.Where = Folder;
+    const QString NameFolder = QFileInfo(m_fileName).absolutePath();
+    for (const QString &Each : Folder == NameFolder ? QStringList{Folder} : QStringList{NameFolder, Folder}) {
+        struct stat FolderStatus
+        {
+        };
+        if (::stat(QFile::encodeName(Each).constData(), &FolderStatus) != 0)
+            continue;
+        Content.Where = Each;
         if (OthersOwn(FolderStatus)) {
             Refuse(TContent::ForeignFolder, QString());
             return Content;

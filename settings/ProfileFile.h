@@ -24,8 +24,9 @@
 // of at most 16 MiB is used, and only one that nobody but its user (or root)
 // can change: the file read, its links followed, must be this user's or
 // root's, with no other user allowed to write to it, and so must the folder
-// that holds it, unless that folder is sticky (as /tmp is), where others may
-// add files but not replace this one. A group counts as others unless it is
+// that holds it and the folder that holds the link to it, unless that folder
+// is sticky (as /tmp is), where others may add files but not replace this
+// one. A group counts as others unless it is
 // the user's own group. Anything else in its place reads as missing and is
 // never written; the folder's rule holds for a missing file too, since the
 // first write would put the password there.

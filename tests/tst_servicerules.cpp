@@ -218,7 +218,8 @@ void TestServiceRules::reader()
 void TestServiceRules::untrustedPlaces_data()
 {
     QTest::addColumn<QString>("Setup");
-    QTest::addColumn<QString>("Problem"); // %F: the settings file, %T: the file a link leads to, %D: its folder
+    // %F: the settings file, %L: its folder, %T: the file a link leads to, %D: that file's folder
+    QTest::addColumn<QString>("Problem");
 
     const QString Ours = QString();
     const QString ForeignFile = QStringLiteral(
@@ -249,8 +250,11 @@ void TestServiceRules::untrustedPlaces_data()
     // What is read is what counts: the file a link leads to, and its folder.
     QTest::newRow("link to another user's file") << "link to a file owned by nobody" << ForeignFile;
     QTest::newRow("link into a folder everyone may write to") << "link into a folder 0777" << OpenFolder;
-    QTest::newRow("link from a folder everyone may write to, to a safe file")
+    QTest::newRow("link from a sticky folder everyone may write to, to a safe file")
         << "link in a folder 1777 to a safe file" << Ours;
+    // Whoever may replace the link chooses the file.
+    QTest::newRow("link from a folder everyone may write to, to a safe file")
+        << "link in a folder 0777 to a safe file" << QString(OpenFolder).replace("%D", "%L");
     // Each cause its own advice.
     QTest::newRow("a folder in the file's place")
         << "folder in the file's place"
@@ -329,7 +333,7 @@ void TestServiceRules::untrustedPlaces()
             QVERIFY(Chmod(Elsewhere, 0777));
         } else {
             QVERIFY(Chmod(Elsewhere, 0700));
-            QVERIFY(Chmod(Folder, 01777));
+            QVERIFY(Chmod(Folder, Setup.contains(QLatin1String("1777")) ? 01777 : 0777));
         }
         QVERIFY(QFile::link(Target, Settings));
     } else if (Setup == QLatin1String("folder in the file's place"))
@@ -341,7 +345,8 @@ void TestServiceRules::untrustedPlaces()
     const QString TargetFolder = QFileInfo(Target).absolutePath();
     Problem.replace(QLatin1String("%F"), Settings)
         .replace(QLatin1String("%T"), Target)
-        .replace(QLatin1String("%D"), TargetFolder);
+        .replace(QLatin1String("%D"), TargetFolder)
+        .replace(QLatin1String("%L"), Folder);
 
     for (const TMissingHost MissingHost : {TMissingHost::UseDefault, TMissingHost::Refuse}) {
         const ServiceSettings::TService Service = ServiceSettings::Read(Settings, MissingHost);
