@@ -362,13 +362,13 @@ void TestServiceRules::untrustedPlaces()
     if (Problem.isEmpty())
         return;
     // Not written, and nothing left beside it: no lock, no new file.
-    const QStringList Before = QDir(TargetFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    QFile Original(Target);
-    const QByteArray Was = Original.open(QIODevice::ReadOnly) ? Original.readAll() : QByteArray();
+    const QStringList Entries = QDir(TargetFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QFile Before(Target);
+    const QByteArray Was = Before.open(QIODevice::ReadOnly) ? Before.readAll() : QByteArray();
     TProfileFile Profile(Settings);
     QVERIFY_THROWS_EXCEPTION(std::exception,
         Profile.WriteString(QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("mine.example")));
-    QCOMPARE(QDir(TargetFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), Before);
+    QCOMPARE(QDir(TargetFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), Entries);
     QFile After(Target);
     QCOMPARE(After.open(QIODevice::ReadOnly) ? After.readAll() : QByteArray(), Was);
 }
