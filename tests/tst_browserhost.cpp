@@ -693,6 +693,9 @@ void TestBrowserHost::readsTheSettingsOncePerMessage()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
         QSKIP("strace is missing");
+    // Where tracing is not allowed (a container without ptrace), strace fails at once.
+    if (QProcess::execute(QStringLiteral("strace"), {"-o", "/dev/null", "/bin/true"}) != 0)
+        QSKIP("strace cannot trace here");
     TFakeService Service(ReplyScript());
     StoreService(Service.Port());
     const QString Trace = m_home->filePath(QStringLiteral("trace"));
