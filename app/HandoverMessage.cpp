@@ -1,6 +1,6 @@
 #include "HandoverMessage.h"
 
-#include <QStringDecoder>
+#include "ByteText.h"
 
 const QByteArray HandoverAcknowledgement = QByteArrayLiteral("ok\n");
 const QByteArray HandoverTaken = QByteArrayLiteral("taken\n");
@@ -34,7 +34,7 @@ bool IsToken(QByteArrayView Token)
 
 QByteArray THandoverMessage::Encode() const
 {
-    const QByteArray Bytes = Url.toUtf8();
+    const QByteArray Bytes = ByteText::ToBytes(Url);
     const QByteArray Sent = IsToken(Token) ? Token : QByteArray();
     const QByteArray &Head = Version == TVersion::ActedOnAtOnce ? MagicVersion1 : Magic;
     return Head + Sent + '\n' + QByteArray::number(Bytes.size()) + '\n' + Bytes;
@@ -68,14 +68,11 @@ THandoverMessage::TRead THandoverMessage::Parse(QByteArrayView Data, THandoverMe
         return TRead::Incomplete;
     if (Data.size() > Expected)
         return TRead::Malformed;
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString Url = Decoder.decode(Data.sliced(LengthEnd + 1));
-    if (Decoder.hasError())
-        return TRead::Malformed;
     Message.Version = Version;
     const QByteArrayView Token = Data.sliced(Magic.size(), TokenEnd - Magic.size());
     Message.Token = IsToken(Token) ? Token.toByteArray() : QByteArray();
-    Message.Url = Url;
+    // Bytes that are not UTF-8 are kept, for the window to refuse by name.
+    Message.Url = ByteText::FromBytes(Data.sliced(LengthEnd + 1));
     return TRead::Complete;
 }
 

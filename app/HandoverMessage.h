@@ -11,9 +11,10 @@
 //
 // A handover is the line "remote-varnello-client handover 2", the activation
 // token on a line of its own, the URL's length in bytes on another, then the
-// URL in UTF-8. The length lets a URL hold any character, line breaks included,
-// and the window take it whole. Version 1, from before "taken", is the same but
-// for its number.
+// URL in UTF-8. A URL a launch was given as bytes that are not UTF-8 goes as
+// those bytes, and reads back with ByteText's stand-ins for them, so that the
+// window refuses it by name instead of taking it altered. The length lets a URL hold any character, line breaks
+// included, and the window take it whole. Version 1, from before "taken", is the same but for its number.
 struct THandoverMessage
 {
     enum class TVersion {
@@ -40,7 +41,7 @@ struct THandoverMessage
 
     TVersion Version = TVersion::AwaitsTaken;
     QByteArray Token; // the launch's activation token; empty when it had none
-    QString Url;      // empty when the launch had none
+    QString Url;      // empty when the launch had none; see ByteText.h
 
     // The handover's bytes.
     QByteArray Encode() const;

@@ -1,6 +1,7 @@
 #include "UMain_Form.h"
 
 #include "AppInfo.h"
+#include "ByteText.h"
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "IntConv.h"
@@ -8,6 +9,7 @@
 #include "OneLineEdit.h"
 #include "ProfileFile.h"
 #include "ReplyLine.h"
+#include "ServiceSettings.h"
 #include "Settings.h"
 #include "TextSafety.h"
 
@@ -182,7 +184,7 @@ void TMain_Form::CreateControls()
     Main_MsgClient = new TMsgClient(this);
     Main_MsgClient->setObjectName(QStringLiteral("Main_MsgClient"));
     Main_MsgClient->SetPort(Settings::DefaultPort);
-    Main_MsgClient->SetTimeOut(3000);
+    Main_MsgClient->SetTimeOut(ServiceSettings::TimeOutMs);
     Main_MsgClient->SetReportLevel(0);
 
     setTabOrder(SendURL_But, Port_Edit);
@@ -290,32 +292,35 @@ void TMain_Form::WireEvents()
 
 void TMain_Form::FormCreate(QObject *)
 {
-    const TProfileFile Profile(Settings::FileName());
-    const QString Unusable = Profile.Unusable();
-    if (!Unusable.isEmpty()) {
+    const ServiceSettings::TService Stored = ServiceSettings::Read(ServiceSettings::TMissingHost::UseDefault);
+    if (!Stored.Problem.isEmpty()) {
         // The defaults, and the box off, without storing that choice in a file
         // that is not ours to change; the user is told once, here.
         const QSignalBlocker Quiet(SavePass_CBox);
         SavePass_CBox->setChecked(false);
         m_baseline = {{Settings::HostKey, Host_Edit->text()}, {Settings::PortKey, Port_Edit->text()},
             {Settings::PasswordKey, Pass_Edit->text()}};
-        throw Exception(Unusable);
+        throw Exception(Stored.Problem);
     }
-    const QString Host = Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost);
-    const QString Port = Profile.ReadString(
-        Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort));
-    Host_Edit->setText(Host);
-    Port_Edit->setText(Port);
-    m_baseline.insert(Settings::HostKey, Host);
-    m_baseline.insert(Settings::PortKey, Port);
+    Host_Edit->setText(Stored.Host);
+    Port_Edit->setText(Stored.Port);
+    m_baseline.insert(Settings::HostKey, Stored.Host);
+    m_baseline.insert(Settings::PortKey, Stored.Port);
     // The window is built with the box checked: reading false changes it, and
     // the change stores "0" like a click (a no-op when "0" is stored). Read as
     // true, the stored choice is left as it is written.
-    SavePass_CBox->setChecked(Profile.ReadBool(Settings::Section, Settings::SavePassKey, Settings::DefaultSavePass));
+    SavePass_CBox->setChecked(Stored.SavePass);
     if (SavePass_CBox->isChecked()) {
-        const QString Password = Profile.ReadString(Settings::Section, Settings::PasswordKey, QString());
+        // A password whose bytes are not UTF-8 would show, and go out, altered.
+        // The field stays empty, and so does its baseline: leaving the field
+        // as it is keeps the stored password as it is.
+        const bool Sendable = !ByteText::HoldsStandIns(Stored.Password);
+        const QString Password = Sendable ? Stored.Password : QString();
         Pass_Edit->setText(Password);
         m_baseline.insert(Settings::PasswordKey, Password);
+        if (!Sendable)
+            throw Exception(tr("The stored password is not UTF-8 text, so it cannot be shown or sent as it is; "
+                               "the password field is left empty."));
     }
 }
 
@@ -440,6 +445,11 @@ bool TMain_Form::PutUrl(const QString &Url)
     if (LocalFile)
         //: %1 is the path or file: URL that was dropped or handed over.
         throw Exception(tr("%1 is a file on this computer, not a link; the URL field is left as it was.").arg(Bare));
+    // Bytes that are not UTF-8 would go out altered; they show as escapes.
+    if (ByteText::HoldsStandIns(Line))
+        //: %1 is the URL as it was given, each byte that is not UTF-8 written as \xhh.
+        throw Exception(tr("%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.")
+                            .arg(QString::fromUtf8(TextSafety::EscapeBytes(ByteText::ToBytes(Bare)))));
     if (Bare.isEmpty())
         return false;
     // Select, then insert: one step on the field's undo stack, so an unsent

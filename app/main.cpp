@@ -1,3 +1,4 @@
+#include "ByteText.h"
 #include "Language.h"
 #include "ProfileFile.h"
 #include "Startup.h"
@@ -11,9 +12,11 @@ int main(int argc, char *argv[])
     // First: the help and the usage errors are printed before the application
     // object exists, and speak the user's language too.
     L10n::UseLanguage(L10n::SystemLanguage());
+    // Every byte kept: a URL that is not UTF-8 reaches the window as it was
+    // given, to be refused by name rather than sent altered.
     QStringList Arguments;
     for (int Index = 0; Index < argc; ++Index)
-        Arguments << QString::fromLocal8Bit(argv[Index]);
+        Arguments << ByteText::FromBytes(argv[Index]);
     const TCommandLine Line = ReadCommandLine(Arguments);
     if (Line.Action != TCommandLine::TAction::Run)
         return AnswerWithoutWindow(Line);

@@ -1,6 +1,7 @@
 #include "OutputLines.h"
 
-#include "TextSafety.h"
+#include "ByteText.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 
@@ -8,12 +9,12 @@ namespace SendCommand {
 
 QByteArray Escape(QByteArrayView Bytes)
 {
-    return TextSafety::EscapeBytes(Bytes);
+    return StandardStreams::Escape(Bytes);
 }
 
 QString Printable(QByteArrayView Bytes)
 {
-    return QString::fromUtf8(Escape(Bytes));
+    return ByteText::FromBytes(Bytes);
 }
 
 QString FailureText(const QString &Message)
@@ -33,12 +34,12 @@ QByteArray ReplyLine(QByteArrayView Reply)
 
 QByteArray FailureLine(QByteArrayView Url, bool Cut, const QString &Message)
 {
-    return Escape(Url) + (Cut ? "..." : "") + ": " + Escape(FailureText(Message).toUtf8()) + '\n';
+    return Escape(Url) + (Cut ? "..." : "") + ": " + StandardStreams::Escape(FailureText(Message)) + '\n';
 }
 
 QByteArray ErrorLine(const QString &Message)
 {
-    return "varnello-send: " + Escape(Message.toUtf8()) + '\n';
+    return "varnello-send: " + StandardStreams::Escape(Message) + '\n';
 }
 
 } // namespace SendCommand

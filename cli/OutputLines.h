@@ -9,11 +9,11 @@
 // terminal.
 namespace SendCommand {
 
-// Bytes made safe for one line of output, as TextSafety::EscapeBytes makes
-// them. Other front ends that report a reply as varnello-send does use this.
+// Bytes made safe for one line of output (StandardStreams::Escape).
 QByteArray Escape(QByteArrayView Bytes);
 
-// Escape's bytes as text, for a message that quotes what was given.
+// What was given as text for a message that quotes it, every byte kept
+// (ByteText.h): the line that writes the message escapes it, once.
 QString Printable(QByteArrayView Bytes);
 
 // The message as the window's error display words it, without its final ".".

@@ -30,7 +30,7 @@ QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline)
         if (Ready < 0 && errno != EINTR)
             //: %1 is the password file's path or "standard input", %2 the system's reason.
             throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2")
-                                  .arg(Where, ErrorText(errno)));
+                                  .arg(Where, StandardStreams::ErrorText(errno)));
         if (Ready < 0)
             continue;
         const ssize_t Got = ::read(Fd, Buffer, sizeof Buffer);
@@ -41,7 +41,7 @@ QString ReadPassword(int Fd, const QString &Where, QDeadlineTimer Deadline)
                 continue;
             //: %1 is the password file's path or "standard input", %2 the system's reason.
             throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2")
-                                  .arg(Where, ErrorText(errno)));
+                                  .arg(Where, StandardStreams::ErrorText(errno)));
         }
         Bytes.append(Buffer, Got);
         // Enough to tell that it is too long, even with a line end to remove.
@@ -72,7 +72,7 @@ QString ReadPasswordFile(const QByteArray &Path, bool InputHoldsUrls, int TimeOu
     if (Fd < 0)
         //: %1 is the password file's path or "standard input", %2 the system's reason.
         throw EUsageError(QCoreApplication::translate("varnello-send", "cannot read the password from %1: %2")
-                              .arg(Where, ErrorText(errno)));
+                              .arg(Where, StandardStreams::ErrorText(errno)));
     try {
         if (InputHoldsUrls && SameFile(Fd, STDIN_FILENO))
             throw EUsageError(QCoreApplication::translate(

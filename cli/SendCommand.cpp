@@ -1,9 +1,11 @@
 #include "SendCommand.h"
 
+#include "ByteText.h"
 #include "Errors.h"
 #include "InputLines.h"
 #include "Language.h"
 #include "MsgClient.h"
+#include "SendCheck.h"
 #include "SendOptions.h"
 #include "SendTarget.h"
 #include "StandardStreams.h"
@@ -20,9 +22,9 @@ namespace {
 
 void ReportOutputError(int Error)
 {
-    WriteText(stderr,
-        ErrorLine(
-            QCoreApplication::translate("varnello-send", "cannot write standard output: %1").arg(ErrorText(Error))));
+    StandardStreams::WriteText(stderr,
+        ErrorLine(QCoreApplication::translate("varnello-send", "cannot write standard output: %1")
+                      .arg(StandardStreams::ErrorText(Error))));
 }
 
 // Sends URLs one exchange each and reports every one as it ends.
@@ -43,20 +45,22 @@ public:
     {
         // Nobody would learn how a URL sent now ended.
         if (m_outputError == 0)
-            m_outputError = StandardOutputGone();
+            m_outputError = StandardStreams::OutputGone(STDOUT_FILENO);
         if (m_outputError != 0)
             return false;
         QByteArray Reply;
         QString Failure;
         bool Failed = true;
         try {
-            if (Cut)
-                throw ERangeError(QCoreApplication::translate("varnello-send", "Range check error"));
-            const std::optional<QString> Text = DecodeExactly(Url);
-            if (!Text)
-                throw Exception(
-                    QCoreApplication::translate("varnello-send", "Not UTF-8 text, so it cannot be sent as it is"));
-            Reply = m_client.PostForBytes(*Text);
+            // Only the start of a cut line was kept: it is too long whatever it holds.
+            const QString Text = ByteText::FromBytes(Url);
+            QString Refusal = SendCheck::Refusal(SendCheck::TPart::Password, m_client.FromName());
+            if (Refusal.isEmpty())
+                Refusal = Cut ? SendCheck::TooLong(SendCheck::TPart::Url)
+                              : SendCheck::Refusal(SendCheck::TPart::Url, Text);
+            if (!Refusal.isEmpty())
+                throw Exception(Refusal);
+            Reply = m_client.PostForBytes(Text);
             Failed = false;
         } catch (const Exception &Error) {
             Failure = Error.Message();
@@ -82,7 +86,7 @@ private:
     // as soon as it is known.
     void Write(FILE *Stream, const QByteArray &Line)
     {
-        const int Error = WriteText(Stream, Line);
+        const int Error = StandardStreams::WriteText(Stream, Line);
         if (Error != 0 && Stream == stdout && m_outputError == 0)
             m_outputError = Error;
     }
@@ -95,7 +99,7 @@ private:
 // False when any failed or the input could not be read to its end.
 bool SendStandardInput(TSender &Sender)
 {
-    TDescriptorInput Input(STDIN_FILENO);
+    StandardStreams::TDescriptorInput Input(STDIN_FILENO);
     TLineSplitter Lines;
     QByteArray Piece;
     bool InputEnded = false;
@@ -117,7 +121,7 @@ bool SendStandardInput(TSender &Sender)
             AllSent = Sender.Send(Url->Text, Url->Cut) && AllSent;
     }
     if (!Input.Error().isEmpty()) {
-        WriteText(stderr,
+        StandardStreams::WriteText(stderr,
             ErrorLine(
                 QCoreApplication::translate("varnello-send", "cannot read standard input: %1").arg(Input.Error())));
         AllSent = false;
@@ -136,7 +140,7 @@ int Run(const QList<QByteArray> &Arguments, int OutputError)
                 ? (L10n::Translate("varnello-send", UsageText) + L10n::Translate("varnello-send", HelpText)).toUtf8()
                 : QByteArray("varnello-send " VARNELLO_VERSION "\n");
             if (OutputError == 0)
-                OutputError = WriteText(stdout, Text);
+                OutputError = StandardStreams::WriteText(stdout, Text);
             if (OutputError != 0) {
                 ReportOutputError(OutputError);
                 return ExitSomeFailed;
@@ -166,13 +170,14 @@ int Run(const QList<QByteArray> &Arguments, int OutputError)
         }
         return AllSent ? ExitAllSent : ExitSomeFailed;
     } catch (const EUsageError &Error) {
-        WriteText(stderr, ErrorLine(Error.Message()) + L10n::Translate("varnello-send", UsageText).toUtf8());
+        StandardStreams::WriteText(
+            stderr, ErrorLine(Error.Message()) + L10n::Translate("varnello-send", UsageText).toUtf8());
         return ExitUsage;
     } catch (const Exception &Error) {
-        WriteText(stderr, ErrorLine(Error.Message()));
+        StandardStreams::WriteText(stderr, ErrorLine(Error.Message()));
         return ExitSomeFailed;
     } catch (const std::exception &Error) {
-        WriteText(stderr, ErrorLine(QString::fromLocal8Bit(Error.what())));
+        StandardStreams::WriteText(stderr, ErrorLine(QString::fromLocal8Bit(Error.what())));
         return ExitSomeFailed;
     }
 }

@@ -13,7 +13,8 @@
 // output: SendOptions (arguments, option values, password sources),
 // InputLines (URLs from standard input) and OutputLines (what it writes, and
 // the escaping other front ends share). SendTarget reads the settings,
-// PasswordInput the password, StandardStreams the descriptors.
+// PasswordInput the password; the standard streams and the set-up in main
+// are StandardStreams and ProcessSetup, shared with the browser host.
 namespace SendCommand {
 
 constexpr int ExitAllSent = 0;
@@ -22,7 +23,7 @@ constexpr int ExitUsage = 2;
 
 // Runs the command with its arguments (without the program's name), reading
 // standard input and writing one line per URL to standard output and one per
-// failure to standard error. OutputError is what HoldStandardDescriptors found:
+// failure to standard error. OutputError is what ProcessSetup found:
 // when it is not 0 nothing is sent. A QCoreApplication must exist. Returns the
 // exit status.
 int Run(const QList<QByteArray> &Arguments, int OutputError = 0);

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "MsgClient.h"
+#include "ServiceSettings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,8 +34,8 @@ extern const char HelpText[];
 
 constexpr char PasswordVariable[] = "VARNELLO_PASSWORD";
 
-// The window's limit for the lookup, the connect and the reply.
-constexpr int DefaultTimeOut = 3000;
+// Each wait's limit, unless --timeout says otherwise: the window's.
+constexpr int DefaultTimeOut = ServiceSettings::TimeOutMs;
 // A frame holds its length digits and its bytes; at this size the digits take five.
 constexpr qsizetype MaxPasswordBytes = TMsgClient::MaxFrameSize - 5;
 

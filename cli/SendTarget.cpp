@@ -1,7 +1,7 @@
 #include "SendTarget.h"
 
 #include "PasswordInput.h"
-#include "ProfileFile.h"
+#include "ServiceSettings.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -19,23 +19,21 @@ std::optional<QByteArray> EnvironmentPassword()
 TTarget ResolveTarget(const TArguments &Args, const std::optional<QByteArray> &EnvironmentPassword)
 {
     const TPasswordSource PasswordSource = PasswordSourceOf(Args, EnvironmentPassword.has_value());
-    const TProfileFile Profile(Settings::FileName());
     const bool NeedsSettings = !Args.Host || !Args.Port || PasswordSource == TPasswordSource::Settings;
+    ServiceSettings::TService Stored;
     if (NeedsSettings) {
-        const QString Unusable = Profile.Unusable();
-        if (!Unusable.isEmpty())
-            throw EUsageError(Unusable);
+        Stored = ServiceSettings::Read(ServiceSettings::TMissingHost::UseDefault);
+        if (!Stored.Problem.isEmpty())
+            throw EUsageError(Stored.Problem);
     }
 
     TTarget Target;
-    Target.Host = Args.Host ? OptionText(*Args.Host, "--host")
-                            : Profile.ReadString(Settings::Section, Settings::HostKey, Settings::DefaultHost);
+    Target.Host = Args.Host ? OptionText(*Args.Host, "--host") : Stored.Host;
 
     if (Args.Port)
         Target.Port = PortFrom(OptionText(*Args.Port, "--port"), QStringLiteral("--port"));
     else
-        Target.Port = PortFrom(
-            Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort)),
+        Target.Port = PortFrom(Stored.Port,
             //: Where a stored port came from: %1 is the setting's name (Port), %2 the settings file's path.
             QCoreApplication::translate("varnello-send", "%1 in %2").arg(Settings::PortKey, Settings::FileName()));
 
@@ -54,8 +52,7 @@ TTarget ResolveTarget(const TArguments &Args, const std::optional<QByteArray> &E
         Target.Password = PasswordFromEnvironment(*EnvironmentPassword);
         break;
     case TPasswordSource::Settings:
-        if (Profile.ReadBool(Settings::Section, Settings::SavePassKey, Settings::DefaultSavePass))
-            Target.Password = Profile.ReadString(Settings::Section, Settings::PasswordKey, QString());
+        Target.Password = Stored.Password;
         break;
     }
     return Target;

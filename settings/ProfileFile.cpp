@@ -128,13 +128,48 @@ QString TooLarge()
     return QCoreApplication::translate("TProfileFile", "larger than 16 MiB");
 }
 
+// The file a name leads to once its links are followed, as an absolute path.
+QString FollowLinks(const QString &FileName)
+{
+    QFileInfo Target(FileName);
+    for (int Depth = 0; Depth < 40 && Target.isSymLink(); ++Depth)
+        Target.setFile(Target.symLinkTarget());
+    return Target.absoluteFilePath();
+}
+
+// Whether someone other than this user (and root, who can do anything anyway)
+// may change what Status describes: it is another user's, or others may write
+// to it. A group counts as others unless it is this user's own group.
+bool OthersOwn(const struct stat &Status)
+{
+    return Status.st_uid != ::geteuid() && Status.st_uid != 0;
+}
+
+bool OthersMayWrite(const struct stat &Status)
+{
+    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && Status.st_gid != ::getegid());
+}
+
 } // namespace
 
 struct TProfileFile::TContent
 {
     enum TState { Missing, Loaded, Unreadable, NotSettings };
+    // Why a file cannot be used, for the advice that fits.
+    enum TCause {
+        None,
+        Kind,          // not a regular file: Reason names what it is
+        Text,          // UTF-16, or too large
+        CannotRead,    // Reason is the system's error
+        ForeignFile,   // another user's
+        OpenFile,      // others may write to it
+        ForeignFolder, // its folder is another user's
+        OpenFolder,    // others may write into its folder, which is not sticky
+    };
     TState State = Missing;
+    TCause Cause = None;
     QString Reason; // why a file that is there cannot be used
+    QString Where;  // the file or folder the cause is in
     QByteArray Bytes;
 };
 
@@ -165,22 +200,54 @@ TProfileFile::TContent TProfileFile::Load() const
 {
     TContent Content;
     const QByteArray Path = QFile::encodeName(m_fileName);
-    auto Classify = [&Content](const struct stat &Status) {
-        if (!S_ISREG(Status.st_mode)) {
-            Content.State = TContent::NotSettings;
-            Content.Reason = KindOf(Status.st_mode);
-        } else if (Status.st_size > MaxFileSize) {
-            Content.State = TContent::NotSettings;
-            Content.Reason = TooLarge();
+    auto Refuse = [&Content](TContent::TCause Cause, const QString &Reason) {
+        Content.State = TContent::NotSettings;
+        Content.Cause = Cause;
+        Content.Reason = Reason;
+    };
+    const QString Target = FollowLinks(m_fileName);
+    auto Classify = [&](const struct stat &Status) {
+        if (!S_ISREG(Status.st_mode))
+            Refuse(TContent::Kind, KindOf(Status.st_mode));
+        else if (Status.st_size > MaxFileSize)
+            Refuse(TContent::Text, TooLarge());
+        else if (OthersOwn(Status) || OthersMayWrite(Status)) {
+            Refuse(OthersOwn(Status) ? TContent::ForeignFile : TContent::OpenFile, QString());
+            Content.Where = Target;
         }
         return Content.State != TContent::NotSettings;
     };
+
+    // Whoever may change the file, or the folder it is read from, may choose
+    // where the links and the password go; so may whoever may replace a link
+    // to it. The folders are looked at even when the file is missing: the
+    // first write would put the password there.
+    const QString Folder = QFileInfo(Target).absolutePath();
+    const QString NameFolder = QFileInfo(m_fileName).absolutePath();
+    for (const QString &Each : Folder == NameFolder ? QStringList{Folder} : QStringList{NameFolder, Folder}) {
+        struct stat FolderStatus
+        {
+        };
+        if (::stat(QFile::encodeName(Each).constData(), &FolderStatus) != 0)
+            continue;
+        Content.Where = Each;
+        if (OthersOwn(FolderStatus)) {
+            Refuse(TContent::ForeignFolder, QString());
+            return Content;
+        }
+        if (OthersMayWrite(FolderStatus) && !(FolderStatus.st_mode & S_ISVTX)) {
+            Refuse(TContent::OpenFolder, QString());
+            return Content;
+        }
+    }
+    Content.Where = m_fileName;
 
     struct stat Status
     {
     };
     if (::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
+        Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);
         return Content;
     }
@@ -190,12 +257,14 @@ TProfileFile::TContent TProfileFile::Load() const
     const int Fd = ::open(Path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (Fd < 0) {
         Content.State = errno == ENOENT ? TContent::Missing : TContent::Unreadable;
+        Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);
         return Content;
     }
     Content.State = TContent::Loaded;
     if (::fstat(Fd, &Status) != 0) {
         Content.State = TContent::Unreadable;
+        Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);
     } else if (Classify(Status)) {
         // One byte more than allowed tells a file that grew meanwhile.
@@ -212,23 +281,21 @@ TProfileFile::TContent TProfileFile::Load() const
                 break;
             } else if (errno != EINTR) {
                 Content.State = TContent::Unreadable;
+                Content.Cause = TContent::CannotRead;
                 Content.Reason = CannotRead(errno);
                 break;
             }
         }
         Content.Bytes.truncate(Got);
-        if (Got > MaxFileSize) {
-            Content.State = TContent::NotSettings;
-            Content.Reason = TooLarge();
-        }
+        if (Got > MaxFileSize)
+            Refuse(TContent::Text, TooLarge());
     }
     ::close(Fd);
 
     if (Content.State == TContent::Loaded && TProfileText::LooksLikeUtf16(Content.Bytes)) {
-        Content.State = TContent::NotSettings;
         //: Why the settings file cannot be used, in the parentheses of "%1 is not
         //: a settings file this program can use (%2)".
-        Content.Reason = QCoreApplication::translate("TProfileFile", "UTF-16 text");
+        Refuse(TContent::Text, QCoreApplication::translate("TProfileFile", "UTF-16 text"));
     }
     if (Content.State != TContent::Loaded)
         Content.Bytes.clear();
@@ -237,17 +304,75 @@ TProfileFile::TContent TProfileFile::Load() const
 
 QString TProfileFile::Unusable() const
 {
-    const TContent Content = Load();
+    return Unusable(Load());
+}
+
+QString TProfileFile::Unusable(const TContent &Content)
+{
     // A file that is there but cannot be read counts too: taking the defaults
     // in silence would send to a service the user never chose.
     if (Content.State != TContent::NotSettings && Content.State != TContent::Unreadable)
         return QString();
-    //: %1 is the settings file's path, %2 why it cannot be used ("a folder",
-    //: "UTF-16 text", "cannot be read: ...").
+    // Each path is put in with the reason in one step, so that a "%2" in a
+    // path stays as it is.
+    switch (Content.Cause) {
+    case TContent::Kind:
+        //: %1 is the settings file's path, %2 what takes its name ("a folder",
+        //: "a named pipe", ...).
+        return QCoreApplication::translate("TProfileFile",
+            "%1 is not a settings file this program can use (%2); "
+            "move it elsewhere or rename it to keep settings again.")
+            .arg(Content.Where, Content.Reason);
+    case TContent::CannotRead:
+        //: %1 is the settings file's path, %2 "cannot be read: " and the system's reason.
+        return QCoreApplication::translate("TProfileFile",
+            "%1 is not a settings file this program can use (%2); "
+            "delete it or make it readable to keep settings again.")
+            .arg(Content.Where, Content.Reason);
+    case TContent::ForeignFile:
+        //: %1 is the settings file's path.
+        return QCoreApplication::translate("TProfileFile",
+            "%1 belongs to another user, who could read the password and choose where links go; "
+            "delete it to keep settings again.")
+            .arg(Content.Where);
+    case TContent::OpenFile:
+        //: %1 is the settings file's path.
+        return QCoreApplication::translate("TProfileFile",
+            "Other users may change %1 and so choose where links go; "
+            "make it writable by you alone to keep settings again.")
+            .arg(Content.Where);
+    case TContent::ForeignFolder:
+        //: %1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.
+        return QCoreApplication::translate("TProfileFile",
+            "The folder %1, which holds the settings, belongs to another user; "
+            "keep settings in a folder of your own (XDG_CONFIG_HOME).")
+            .arg(Content.Where);
+    case TContent::OpenFolder:
+        //: %1 is the folder that holds the settings file.
+        return QCoreApplication::translate("TProfileFile",
+            "Other users may replace the settings in the folder %1; "
+            "make the folder writable by you alone to keep settings again.")
+            .arg(Content.Where);
+    case TContent::Text:
+    case TContent::None:
+        break;
+    }
+    //: %1 is the settings file's path, %2 why it cannot be used ("UTF-16 text",
+    //: "larger than 16 MiB").
     return QCoreApplication::translate("TProfileFile",
         "%1 is not a settings file this program can use (%2); "
         "delete it or save it as UTF-8 to keep settings again.")
-        .arg(m_fileName, Content.Reason);
+        .arg(Content.Where, Content.Reason);
+}
+
+TProfileFile::TReading TProfileFile::Read() const
+{
+    TContent Content = Load();
+    TReading Reading;
+    Reading.Unusable = Unusable(Content);
+    if (Content.State == TContent::Loaded)
+        Reading.Text = TProfileText::Parse(Content.Bytes);
+    return Reading;
 }
 
 QString TProfileFile::ReadString(const QString &Section, const QString &Key, const QString &Default) const
@@ -295,8 +420,12 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
         return Content.State == TContent::Loaded && TProfileText::Parse(Content.Bytes).Find(Section, Key, Stored)
             && TProfileText::DecodeValue(Stored) == Value;
     };
-    if (Unchanged(Load()))
+    const TContent Before = Load();
+    if (Unchanged(Before))
         return;
+    // Nothing, not even the lock, is made beside a file that cannot be used.
+    if (Before.State == TContent::NotSettings || Before.State == TContent::Unreadable)
+        RaiseWriteError();
 
     const QFileInfo Info(m_fileName);
     const QFileInfo Folder(Info.absolutePath());
@@ -340,9 +469,7 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
 void TProfileFile::Save(const QByteArray &Content) const
 {
     // A link is followed, so that a settings file kept elsewhere stays there.
-    QFileInfo Target(m_fileName);
-    for (int Depth = 0; Depth < 40 && Target.isSymLink(); ++Depth)
-        Target.setFile(Target.symLinkTarget());
+    const QFileInfo Target(FollowLinks(m_fileName));
     const QByteArray Final = QFile::encodeName(Target.absoluteFilePath());
     const QByteArray NewFilePrefix = '.' + QFile::encodeName(Target.fileName()) + NewFileMark;
     RemoveDeadWritersFiles(Target.absolutePath(), NewFilePrefix);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProfileText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,17 +21,34 @@
 //
 // Nothing is cached: each call reads the file anew, so several holders of the
 // same file never work from stale copies. Only a regular UTF-8 (or ASCII) file
-// of at most 16 MiB is used; anything else in its place reads as missing and
-// is never written.
+// of at most 16 MiB is used, and only one that nobody but its user (or root)
+// can change: the file read, its links followed, must be this user's or
+// root's, with no other user allowed to write to it, and so must the folder
+// that holds it and the folder that holds the link to it, unless that folder
+// is sticky (as /tmp is), where others may add files but not replace this
+// one. A group counts as others unless it is
+// the user's own group. Anything else in its place reads as missing and is
+// never written; the folder's rule holds for a missing file too, since the
+// first write would put the password there.
 class TProfileFile
 {
 public:
     explicit TProfileFile(const QString &FileName);
 
-    // Why the file in this place cannot be used (not a regular UTF-8 file, or
-    // not readable), as a sentence for the user; empty when it can (a missing
-    // file can: it is created at the first write).
+    // Why the file in this place cannot be used (not a regular UTF-8 file, not
+    // readable, or open to other users), as a sentence for the user with the
+    // advice that fits; empty when it can (a missing file can: it is created
+    // at the first write).
     QString Unusable() const;
+
+    // The whole file in one read: its text (empty when missing or unusable)
+    // and why it cannot be used. For a caller that needs several values.
+    struct TReading
+    {
+        QString Unusable;
+        TProfileText Text;
+    };
+    TReading Read() const;
 
     // The stored value, or Default when the file, section or key is missing or
     // the file cannot be read. Never fails and never blocks.
@@ -57,6 +76,7 @@ public:
 private:
     struct TContent;
     TContent Load() const;
+    static QString Unusable(const TContent &Content);
     void Save(const QByteArray &Content) const;
     [[noreturn]] void RaiseWriteError() const;
 

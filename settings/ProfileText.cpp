@@ -208,11 +208,17 @@ QByteArray TProfileText::EncodeValue(const QString &Value)
     return Bytes;
 }
 
-QString TProfileText::DecodeValue(const QByteArray &Raw)
+QByteArrayView TProfileText::ValueBytes(const QByteArray &Raw)
 {
     QByteArrayView Value = TrimBlanks(Raw);
     if (Value.size() >= 2 && Value.startsWith('"') && Value.endsWith('"'))
         Value = Value.sliced(1, Value.size() - 2);
+    return Value;
+}
+
+QString TProfileText::DecodeValue(const QByteArray &Raw)
+{
+    const QByteArrayView Value = ValueBytes(Raw);
     // A value that begins with U+FEFF keeps it: only the file's own mark, at
     // its very start, is no part of what it holds.
     QStringDecoder Decoder(

@@ -33,6 +33,8 @@ public:
     // otherwise lose blanks or quotes at its ends.
     static QByteArray EncodeValue(const QString &Value);
     static QString DecodeValue(const QByteArray &Raw);
+    // The bytes DecodeValue decodes: Raw trimmed and unquoted, inside Raw.
+    static QByteArrayView ValueBytes(const QByteArray &Raw);
 
     // Whether the bytes are UTF-16 rather than UTF-8: a UTF-16 byte-order mark,
     // or a first line in the pattern UTF-16 gives ASCII text, a NUL byte beside

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -116,6 +118,10 @@ private Q_SLOTS:
     void closedOutputSendsNothing();
     void speaksTheUsersLanguage_data();
     void speaksTheUsersLanguage();
+    void refusedBeforeConnecting_data();
+    void refusedBeforeConnecting();
+    void sendsNothingOnceTheBrowserStopsReading();
+    void readsTheSettingsOncePerMessage();
 
 private:
     void Prepare(QProcess &Child) const;
@@ -560,6 +566,123 @@ void TestBrowserHost::speaksTheUsersLanguage()
     QCOMPARE(Answers(Result.Out), Expected);
     QCOMPARE(QString::fromUtf8(Result.Err).section(u'\n', 0, 0), ErrorLine);
     QCOMPARE(Result.ExitCode, ExitCode);
+}
+
+void TestBrowserHost::refusedBeforeConnecting_data()
+{
+    QTest::addColumn<QByteArray>("Settings"); // %PORT
+    QTest::addColumn<QString>("Url");
+    QTest::addColumn<QString>("Refusal"); // %FOLDER: the settings' folder
+
+    const QByteArray Stored = "[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=1\nPassword=";
+    const QString Url = QStringLiteral("http://example.org/file.iso");
+    // The words varnello-send uses for the same password and URL.
+    QTest::newRow("stored password that is not UTF-8") << Stored
+            + "p\xe4ss\n" << Url << "Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent";
+    QTest::newRow("stored password with a NUL")
+        << Stored + QByteArray("p\0ss\n", 5) << Url << "Password cannot hold a NUL character; nothing was sent";
+    QTest::newRow("URL too long for a frame")
+        << Stored + "pw\n"
+        << Url + QString(70000, u'a')
+        << "URL is too long: its frame would take more than the 65535 bytes one write may carry; nothing was sent";
+    QTest::newRow("settings in a folder others may write into")
+        << Stored + "pw\n"
+        << Url
+        << "Other users may replace the settings in the folder %FOLDER; make the folder writable by you alone to keep "
+           "settings again.";
+}
+
+// Nothing that cannot go out exactly as given, or to a service nobody else
+// may have chosen, makes a connection.
+void TestBrowserHost::refusedBeforeConnecting()
+{
+    QFETCH(QByteArray, Settings);
+    QFETCH(QString, Url);
+    QFETCH(QString, Refusal);
+
+    TFakeService Service(ReplyScript());
+    WriteSettings(Settings.replace("%PORT", QByteArray::number(Service.Port())));
+    if (QTest::currentDataTag() == QLatin1String("settings in a folder others may write into"))
+        QVERIFY(QFile::setPermissions(ConfigFolder(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                | QFileDevice::ExeOther));
+    const TRun Result = Run(Request(Url));
+    QCOMPARE(Answers(Result.Out), QStringList{Error(QString(Refusal).replace("%FOLDER", ConfigFolder()))});
+    QCOMPARE(Result.ExitCode, 0);
+    QCOMPARE(Service.Accepted(), 0);
+}
+
+// As varnello-send does: with nobody left to read the answer, the next link
+// is not sent.
+void TestBrowserHost::sendsNothingOnceTheBrowserStopsReading()
+{
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    int AnswerPipe[2];
+    QCOMPARE(::pipe2(AnswerPipe, O_CLOEXEC), 0);
+    QProcess Child;
+    Prepare(Child);
+    const int WriteEnd = AnswerPipe[1];
+    Child.setChildProcessModifier([WriteEnd] {
+        std::signal(SIGPIPE, SIG_DFL);
+        ::dup2(WriteEnd, STDOUT_FILENO);
+    });
+    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST));
+    ::close(WriteEnd);
+    QVERIFY(Child.waitForStarted(10000));
+
+    // The first answer whole, then the browser closes the port.
+    Child.write(Request("http://example.org/a"));
+    QVERIFY(Child.waitForBytesWritten(10000));
+    QByteArray First;
+    const QDeadlineTimer Deadline(20000);
+    while (Answers(First).isEmpty() || Answers(First).constFirst().startsWith('<')) {
+        pollfd Wait{AnswerPipe[0], POLLIN, 0};
+        QVERIFY(!Deadline.hasExpired() && ::poll(&Wait, 1, int(Deadline.remainingTime())) == 1);
+        char Buffer[256];
+        const ssize_t Got = ::read(AnswerPipe[0], Buffer, sizeof Buffer);
+        QVERIFY(Got > 0);
+        First.append(Buffer, Got);
+    }
+    QCOMPARE(Answers(First), QStringList{Reply(Wire::Reply)});
+    ::close(AnswerPipe[0]);
+
+    Child.write(Request("http://example.org/b"));
+    Child.closeWriteChannel();
+    QVERIFY(Child.waitForFinished(10000));
+    QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Child.exitCode(), 0);
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Accepted(), 1);
+}
+
+// Host, port and password come from one read of the file for each message,
+// not one for each key.
+void TestBrowserHost::readsTheSettingsOncePerMessage()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is missing");
+    // Where tracing is not allowed (a container without ptrace), strace fails at once.
+    if (QProcess::execute(QStringLiteral("strace"), {"-o", "/dev/null", "/bin/true"}) != 0)
+        QSKIP("strace cannot trace here");
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    const QString Trace = m_home->filePath(QStringLiteral("trace"));
+    QProcess Child;
+    Prepare(Child);
+    Child.start(QStringLiteral("strace"),
+        {"-f", "-e", "trace=open,openat", "-o", Trace, QStringLiteral(VARNELLO_BROWSER_HOST)});
+    QVERIFY(Child.waitForStarted(10000));
+    const QString Url = QStringLiteral("http://example.org/a");
+    Child.write(Request(Url) + Request(Url) + Request(Url));
+    Child.closeWriteChannel();
+    QVERIFY(Child.waitForFinished(60000));
+    QCOMPARE(Child.exitCode(), 0);
+    QCOMPARE(Answers(Child.readAllStandardOutput()), QStringList(3, Reply(Wire::Reply)));
+    QFile Log(Trace);
+    QVERIFY(Log.open(QIODevice::ReadOnly));
+    const QByteArray Opened = '"' + QFile::encodeName(SettingsFile()) + '"';
+    QCOMPARE(Log.readAll().count(Opened), 3);
 }
 
 QTEST_GUILESS_MAIN(TestBrowserHost)

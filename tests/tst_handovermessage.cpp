@@ -103,7 +103,10 @@ void TestHandoverMessage::parse_data()
     QTest::newRow("negative length") << QByteArray("remote-varnello-client handover 2\n\n-1\n") << TRead::Malformed
                                      << None;
     QTest::newRow("no length") << QByteArray("remote-varnello-client handover 2\n\n\n") << TRead::Malformed << None;
-    QTest::newRow("invalid UTF-8") << Handover(2, "", "http://\xff\xfe/") << TRead::Malformed << None;
+    // Kept byte for byte, for the window to refuse by name.
+    QTest::newRow("invalid UTF-8") << Handover(2, "", "http://\xff\xfe/") << TRead::Complete
+                                   << Message(TVersion::AwaitsTaken, "",
+                                          QStringLiteral("http://") + QChar(0xDCFF) + QChar(0xDCFE) + u'/');
     QTest::newRow("a header that never ends")
         << QByteArray("remote-varnello-client handover 2\n") + QByteArray(THandoverMessage::MaxHeaderSize - 34, 't')
         << TRead::Malformed << None;
@@ -160,6 +163,9 @@ void TestHandoverMessage::encode_data()
 
     QTest::newRow("as a launch sends it") << Message(TVersion::AwaitsTaken, "token-1", "http://a/")
                                           << Handover(2, "token-1", "http://a/") << QByteArray("token-1");
+    QTest::newRow("bytes that are not UTF-8 go as they came")
+        << Message(TVersion::AwaitsTaken, "t", QStringLiteral("http://a/") + QChar(0xDCFF))
+        << Handover(2, "t", "http://a/\xff") << QByteArray("t");
     QTest::newRow("version 1") << Message(TVersion::ActedOnAtOnce, "t", "http://a/") << Handover(1, "t", "http://a/")
                                << QByteArray("t");
     QTest::newRow("line breaks and more in the URL")

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void relativeRuntimeFolderIsIgnored();
     void noChannelIsSaidOnce_data();
     void noChannelIsSaidOnce();
+    void urlBytesThatAreNotUtf8ReachTheWindowAsGiven();
 
 private:
     QProcessEnvironment Environment() const;
@@ -664,7 +665,6 @@ void TestInstance::malformedHandoversAreDropped_data()
     QTest::newRow("version 2, more than announced") << Handover("http://a/") + "taken\n";
     QTest::newRow("not a number") << QByteArray("remote-varnello-client handover 1\n\n1x\nx");
     QTest::newRow("more than announced") << Handover("http://a/", QByteArray(), 1) + "junk";
-    QTest::newRow("invalid UTF-8") << Handover("http://\xff\xfe/", QByteArray(), 1);
     QTest::newRow("cut short, then silence") << Handover("http://a/", QByteArray(), 1).chopped(2);
     QTest::newRow("a header that never ends")
         << QByteArray("remote-varnello-client handover 1\n") + QByteArray(4096, 't');
@@ -1021,6 +1021,29 @@ void TestInstance::noChannelIsSaidOnce()
     QVERIFY2(Err.count(Said) == 1, Err.constData());
     const QByteArray Line = Err.mid(Err.indexOf(Said)).split('\n').front();
     QVERIFY2(Line.contains(reason), Line.constData());
+}
+
+// A launch's URL that is not UTF-8 reaches the window byte for byte, to be
+// refused there by name; it is neither altered on the way nor dropped.
+void TestInstance::urlBytesThatAreNotUtf8ReachTheWindowAsGiven()
+{
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    Instance.Deliver();
+    QSignalSpy Received(&Instance, &TSingleInstance::UrlReceived);
+
+    // QProcess would encode its arguments as text: the shell passes the byte.
+    QProcess *Process = new QProcess(this);
+    Process->setProcessEnvironment(Environment());
+    Process->start(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'http://a/\\377')\""), Program});
+    QSignalSpy Finished(Process, &QProcess::finished);
+    QVERIFY(Finished.wait(15000));
+    QCOMPARE(Process->exitCode(), 0);
+    delete Process;
+    QCOMPARE(Received.size(), 1);
+    QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://a/") + QChar(0xDCFF));
 }
 
 QTEST_MAIN(TestInstance)

@@ -1,3 +1,4 @@
+#include "ByteText.h"
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "FakeService.h"
@@ -67,6 +68,9 @@ class TestMainForm : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+
+    void urlBytesThatAreNotUtf8AreRefused_data();
+    void urlBytesThatAreNotUtf8AreRefused();
 
     void controlsAtStart();
     void tabOrderAndStartFocus();
@@ -842,6 +846,43 @@ void TestMainForm::handoverLeavesTheKeyboardWithTheUser()
         TProfileFile(Settings::FileName()).ReadString(Settings::Section, Settings::PasswordKey, QString());
     QCOMPARE(
         Stored, focused == QLatin1String("Pass_Edit") && focusAfter != focused ? QStringLiteral("abc") : QString());
+}
+
+void TestMainForm::urlBytesThatAreNotUtf8AreRefused_data()
+{
+    QTest::addColumn<bool>("Handover"); // else the launch's own URL
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<QString>("Shown");
+
+    QTest::newRow("argument") << false << QByteArray("http://a/\xff") << "http://a/\\xff";
+    QTest::newRow("handover") << true << QByteArray("http://a/\xff") << "http://a/\\xff";
+    QTest::newRow("a character around a stray byte")
+        << true << QByteArray("http://\xc3\xa9/\xe9t\xe9") << QStringLiteral("http://\u00e9/\\xe9t\\xe9");
+}
+
+// A URL that came as bytes (an argument, a handover) and is not UTF-8 is
+// refused by name: never put in the field, and so never sent, altered.
+void TestMainForm::urlBytesThatAreNotUtf8AreRefused()
+{
+    QFETCH(bool, Handover);
+    QFETCH(QByteArray, Bytes);
+    QFETCH(QString, Shown);
+
+    m_ui->URL_Edit->setText(QStringLiteral("http://kept/"));
+    const QString Url = ByteText::FromBytes(Bytes);
+    try {
+        if (Handover)
+            m_form->TakeHandover(Url);
+        else
+            m_form->TakeUrl(Url);
+        QFAIL("a URL that is not UTF-8 was taken");
+    } catch (const Exception &Error) {
+        QCOMPARE(Error.Message(),
+            Shown
+                + QStringLiteral(
+                    " is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was."));
+    }
+    QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://kept/"));
 }
 
 QTEST_MAIN(TestMainForm)

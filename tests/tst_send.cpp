@@ -28,6 +28,9 @@
 
 namespace {
 
+// What varnello-browser-host answers for the same URL, in the same words.
+const QString NotUtf8Url = QStringLiteral("URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent");
+
 // Environment changes for one run: a null value removes the variable.
 using TEnvironment = QList<QPair<QString, QByteArray>>;
 
@@ -148,6 +151,8 @@ private Q_SLOTS:
     void closedStandardInput();
     void portOutsideItsRange_data();
     void portOutsideItsRange();
+    void sharedRules_data();
+    void sharedRules();
 
 private:
     // Prepare, when given, is called with the process before it starts.
@@ -333,14 +338,17 @@ void TestSend::failures_data()
     QTest::newRow("host that cannot be looked up") << QStringList{"--host", "", Url} << QByteArray()
                                                    << TServiceAct::Reply << Url.toUtf8() << "Null Remote Address" << 0;
     const QByteArray Long(65600, 'u');
-    QTest::newRow("URL too long for a frame") << QStringList{QString::fromLatin1(Long)} << QByteArray()
-                                              << TServiceAct::Reply << Long << "Range check error" << 1;
-    QTest::newRow("input line too long for a frame") << QStringList{"-"} << QByteArray(70000, 'u') + '\n'
-                                                     << TServiceAct::Reply << QByteArray(65535, 'u') + "..."
-                                                     << "Range check error" << 0;
+    // Refused before connecting, naming the limit.
+    const QString TooLong = QStringLiteral(
+        "URL is too long: its frame would take more than the 65535 bytes one write may carry; nothing was sent");
+    QTest::newRow("URL too long for a frame")
+        << QStringList{QString::fromLatin1(Long)} << QByteArray() << TServiceAct::Reply << Long << TooLong << 0;
+    QTest::newRow("input line too long for a frame")
+        << QStringList{"-"} << QByteArray(70000, 'u') + '\n'
+        << TServiceAct::Reply << QByteArray(65535, 'u') + "..." << TooLong << 0;
     QTest::newRow("input line that is not UTF-8")
         << QStringList{"-"} << QByteArray("http://x/\xff\xfe\r\n") << TServiceAct::Reply
-        << QByteArray("http://x/\\xff\\xfe") << "Not UTF-8 text, so it cannot be sent as it is" << 0;
+        << QByteArray("http://x/\\xff\\xfe") << NotUtf8Url << 0;
 }
 
 void TestSend::failures()
@@ -682,7 +690,7 @@ void TestSend::escapesBytesThatAreNotUtf8()
     QFETCH(QByteArray, Echo);
 
     const TRun Result = Run({"--port", QString::number(UnusedLoopbackPort()), "-"}, Line + '\n');
-    QCOMPARE(Result.Err, Echo + ": Not UTF-8 text, so it cannot be sent as it is\n");
+    QCOMPARE(Result.Err, Echo + ": " + NotUtf8Url.toUtf8() + '\n');
     QCOMPARE(Result.Out, QByteArray("\n"));
     QCOMPARE(Result.ExitCode, 1);
 }
@@ -977,6 +985,60 @@ void TestSend::portOutsideItsRange()
     const QString Expected = FromFile ? QStringLiteral("varnello-send: Port in %1: %2").arg(SettingsFile(), Rule)
                                       : QStringLiteral("varnello-send: --port: %1").arg(Rule);
     QCOMPARE(FirstLine, Expected);
+}
+
+void TestSend::sharedRules_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QByteArray>("Settings"); // %PORT
+    QTest::addColumn<bool>("OpenFolder");     // others may write into the settings' folder
+    QTest::addColumn<QByteArray>("Err");      // %FOLDER: that folder
+    QTest::addColumn<int>("ExitCode");
+
+    const QByteArray Stored = "[Client]\nHost=127.0.0.1\nPort=%PORT\nSavePass=1\nPassword=";
+    // Refused, not sent as p\xef\xbf\xbdss, in the words the browser host uses.
+    QTest::newRow("stored password that is not UTF-8")
+        << QStringList{"http://a/"} << Stored + "p\xe4ss\n"
+        << false
+        << QByteArray("http://a/: Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent\n") << 1;
+    QTest::newRow("settings in a folder others may write into")
+        << QStringList{"http://a/"} << Stored + "pw\n"
+        << true
+        << QByteArray("varnello-send: Other users may replace the settings in the folder %FOLDER; make the folder "
+                      "writable by you alone to keep settings again.\n")
+        << 2;
+    QTest::newRow("the folder does not matter when nothing is read from it")
+        << QStringList{"--host", "127.0.0.1", "--port", "%PORT", "--password-stdin", "http://a/"} << Stored + "pw\n"
+        << true << QByteArray() << 0;
+    // Escaped once, where the line is written.
+    QTest::newRow("backslash in an unknown option") << QStringList{"--bo\\gus"} << QByteArray() << false
+                                                    << QByteArray("varnello-send: unknown option --bo\\\\gus\n") << 2;
+}
+
+// The rules varnello-send shares with the window and the browser host.
+void TestSend::sharedRules()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(QByteArray, Settings);
+    QFETCH(bool, OpenFolder);
+    QFETCH(QByteArray, Err);
+    QFETCH(int, ExitCode);
+
+    TFakeService Service(ReplyScript());
+    const QString Port = QString::number(Service.Port());
+    if (!Settings.isNull()) {
+        QVERIFY(QDir().mkpath(ConfigFolder()));
+        WriteFile(SettingsFile(), Settings.replace("%PORT", Port.toUtf8()));
+    }
+    if (OpenFolder)
+        QVERIFY(QFile::setPermissions(ConfigFolder(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                | QFileDevice::ExeOther));
+    const TRun Result = Run(Expand(Arguments, {{"%PORT", Port}}));
+    // The first line: a usage error goes on with the usage.
+    QCOMPARE(Result.Err.left(Result.Err.indexOf('\n') + 1), Err.replace("%FOLDER", QFile::encodeName(ConfigFolder())));
+    QCOMPARE(Result.ExitCode, ExitCode);
+    QCOMPARE(Service.Accepted(), ExitCode == 0 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestSend)

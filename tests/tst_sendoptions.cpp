@@ -150,8 +150,8 @@ void TestSendOptions::parseArguments_data()
     QTest::newRow("-h with text attached") << QByteArrayList{"-hx"} << TArguments() << "unknown option -h";
     QTest::newRow("switch given a value")
         << QByteArrayList{"--password-stdin=hunter2"} << TArguments() << "option --password-stdin takes no value";
-    QTest::newRow("option's name escaped")
-        << QByteArrayList{"--\x1b[2J\xff"} << TArguments() << "unknown option --\\x1b[2J\\xff";
+    QTest::newRow("option's name escaped") << QByteArrayList{"--\x1b[2J\xff"} << TArguments()
+                                           << QStringLiteral("unknown option --\x1b[2J") + QChar(0xDCFF);
     QTest::newRow("option without its value")
         << QByteArrayList{"u", "--port"} << TArguments() << "option --port needs a value";
 }
@@ -219,7 +219,7 @@ void TestSendOptions::portAndTimeOut_data()
     QTest::newRow("time-out that does not convert")
         << false << QByteArray("1s") << 0 << "--timeout: '1s' is not a number of milliseconds";
     QTest::newRow("time-out that is not UTF-8")
-        << false << QByteArray("1\xff") << 0 << "--timeout: '1\\xff' is not UTF-8 text";
+        << false << QByteArray("1\xff") << 0 << QStringLiteral("--timeout: '1") + QChar(0xDCFF) + "' is not UTF-8 text";
 }
 
 void TestSendOptions::portAndTimeOut()

@@ -578,16 +578,23 @@ void TestSettings::unchangedValuesAreNotWritten()
     // Any write would land in a later mtime, and in a new inode.
     QTest::qWait(20);
 
+    // A password that is not UTF-8 is neither shown nor sent altered: each
+    // start says so once and leaves the field empty.
+    TModalWatcher Watcher;
     for (int Start = 0; Start < 2; ++Start) {
         auto Form = StartForm();
         const TFormControls Ui(*Form);
-        QVERIFY(Ui.Pass_Edit->text().startsWith(QLatin1Char('p')));
+        QCOMPARE(Ui.Pass_Edit->text(), QString());
         for (QWidget *Field : {static_cast<QWidget *>(Ui.Host_Edit), static_cast<QWidget *>(Ui.Port_Edit),
                  static_cast<QWidget *>(Ui.Pass_Edit)})
             Leave(Field);
         Ui.Pass_Edit->setFocus();
         Form->close();
     }
+    QCOMPARE(Watcher.Texts(),
+        QStringList(2,
+            "The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is "
+            "left empty."));
     QCOMPARE(FileContent(), Before);
     QCOMPARE(Identity(), Was);
 }
@@ -810,9 +817,15 @@ void TestSettings::unusableFilesAreLeftAlone()
     {
         TModalWatcher Watcher;
         Form = StartForm();
+        // The advice fits the cause: what is in the file's place, its text, or reading it.
+        const QString Advice = file.Reason.startsWith(QLatin1String("cannot be read"))
+            ? QStringLiteral("delete it or make it readable")
+            : file.Reason == QLatin1String("UTF-16 text") || file.Reason == QLatin1String("larger than 16 MiB")
+            ? QStringLiteral("delete it or save it as UTF-8")
+            : QStringLiteral("move it elsewhere or rename it");
         QCOMPARE(Watcher.Texts(),
             QStringList(m_file + QStringLiteral(" is not a settings file this program can use (") + file.Reason
-                + QStringLiteral("); delete it or save it as UTF-8 to keep settings again.")));
+                + QStringLiteral("); ") + Advice + QStringLiteral(" to keep settings again.")));
     }
     const TFormControls Ui(*Form);
     QCOMPARE(Ui.Host_Edit->text(), QStringLiteral("127.0.0.1"));

@@ -138,6 +138,34 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>Das Passwort darf kein NUL-Zeichen enthalten; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>Die URL darf kein NUL-Zeichen enthalten; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>Das Passwort ist kein UTF-8-Text, daher kann es nicht unverändert gesendet werden; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>Die URL ist kein UTF-8-Text, daher kann sie nicht unverändert gesendet werden; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>Das Passwort ist zu lang: sein Frame wäre länger als die %1 Bytes, die ein Schreibvorgang tragen kann; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>Die URL ist zu lang: ihr Frame wäre länger als die %1 Bytes, die ein Schreibvorgang tragen kann; es wurde nichts gesendet</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>Ungültiger Host oder DNS-Fehler. Keine Verbindung hergestellt.</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>Das gespeicherte Passwort ist kein UTF-8-Text, daher kann es nicht unverändert angezeigt oder gesendet werden; das Passwortfeld bleibt leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 ist kein UTF-8-Text, daher kann es nicht unverändert gesendet werden; das URL-Feld bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 ist keine Einstellungsdatei, die dieses Programm verwenden kann (%2); löschen Sie sie oder speichern Sie sie als UTF-8, damit wieder Einstellungen gespeichert werden.</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 darf keinen Zeilenumbruch enthalten; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 ist keine Einstellungsdatei, die dieses Programm verwenden kann (%2); verschieben Sie es an einen anderen Ort oder benennen Sie es um, damit wieder Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 ist keine Einstellungsdatei, die dieses Programm verwenden kann (%2); löschen Sie sie oder machen Sie sie lesbar, damit wieder Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 gehört einem anderen Benutzer, der das Passwort lesen und bestimmen könnte, wohin Links gehen; löschen Sie die Datei, damit wieder Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Andere Benutzer können %1 ändern und so bestimmen, wohin Links gehen; machen Sie die Datei nur für Sie beschreibbar, damit wieder Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>Der Ordner %1, der die Einstellungen enthält, gehört einem anderen Benutzer; speichern Sie Einstellungen in einem eigenen Ordner (XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>Andere Benutzer können die Einstellungen im Ordner %1 ersetzen; machen Sie den Ordner nur für Sie beschreibbar, damit wieder Einstellungen gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -608,14 +675,6 @@ dafür varnello-send.
     <message>
         <source>cannot write standard output: %1</source>
         <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Fehler bei Bereichsprüfung</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>Kein UTF-8-Text, daher kann er nicht unverändert gesendet werden</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

@@ -138,6 +138,34 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>La contraseña no puede contener un carácter NUL; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>La URL no puede contener un carácter NUL; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>La contraseña no es texto UTF-8, así que no se puede enviar tal cual; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>La URL no es texto UTF-8, así que no se puede enviar tal cual; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>La contraseña es demasiado larga: su trama ocuparía más de los %1 bytes que admite una escritura; no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>La URL es demasiado larga: su trama ocuparía más de los %1 bytes que admite una escritura; no se ha enviado nada</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>Servidor no válido o error de DNS. No se ha establecido la conexión.</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>La contraseña guardada no es texto UTF-8, así que no se puede mostrar ni enviar tal cual; el campo de contraseña queda vacío.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 no es texto UTF-8, así que no se puede enviar tal cual; el campo URL no se ha modificado.</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 no es un archivo de configuración que este programa pueda usar (%2); elimínelo o guárdelo como UTF-8 para que la configuración vuelva a guardarse.</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 no puede contener un salto de línea; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 no es un archivo de configuración que este programa pueda usar (%2); muévalo a otro lugar o cámbiele el nombre para que la configuración vuelva a guardarse.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 no es un archivo de configuración que este programa pueda usar (%2); elimínelo o hágalo legible para que la configuración vuelva a guardarse.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 pertenece a otro usuario, que podría leer la contraseña y elegir adónde van los enlaces; elimínelo para que la configuración vuelva a guardarse.</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Otros usuarios pueden modificar %1 y así elegir adónde van los enlaces; haga que solo usted pueda escribir en él para que la configuración vuelva a guardarse.</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>La carpeta %1, que contiene la configuración, pertenece a otro usuario; guarde la configuración en una carpeta propia (XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>Otros usuarios pueden reemplazar la configuración en la carpeta %1; haga que solo usted pueda escribir en la carpeta para que la configuración vuelva a guardarse.</translation>
     </message>
 </context>
 <context>
@@ -608,14 +675,6 @@ comandos: para eso, use varnello-send.
     <message>
         <source>cannot write standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Error de comprobación de rango</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>No es texto UTF-8, así que no se puede enviar tal cual</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

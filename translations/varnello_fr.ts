@@ -139,6 +139,34 @@ programme Qt.
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>Le mot de passe ne peut pas contenir de caractère NUL ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>L&apos;URL ne peut pas contenir de caractère NUL ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>Le mot de passe n&apos;est pas du texte UTF-8, il ne peut donc pas être envoyé tel quel ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>L&apos;URL n&apos;est pas du texte UTF-8, elle ne peut donc pas être envoyée telle quelle ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>Le mot de passe est trop long : sa trame dépasserait les %1 octets que peut porter une écriture ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>L&apos;URL est trop longue : sa trame dépasserait les %1 octets que peut porter une écriture ; rien n&apos;a été envoyé</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -460,6 +488,15 @@ programme Qt.
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>Hôte non valide ou erreur DNS. Connexion non établie.</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>Le mot de passe enregistré n&apos;est pas du texte UTF-8, il ne peut donc être ni affiché ni envoyé tel quel ; le champ du mot de passe reste vide.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 n&apos;est pas du texte UTF-8, il ne peut donc pas être envoyé tel quel ; le champ URL reste inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -501,7 +538,7 @@ programme Qt.
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 n&apos;est pas un fichier de paramètres utilisable par ce programme (%2) ; supprimez-le ou enregistrez-le en UTF-8 pour que les paramètres soient de nouveau conservés.</translation>
     </message>
     <message>
@@ -513,6 +550,36 @@ programme Qt.
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 ne peut pas contenir de saut de ligne ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 n&apos;est pas un fichier de paramètres utilisable par ce programme (%2) ; déplacez-le ailleurs ou renommez-le pour que les paramètres soient de nouveau conservés.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 n&apos;est pas un fichier de paramètres utilisable par ce programme (%2) ; supprimez-le ou rendez-le lisible pour que les paramètres soient de nouveau conservés.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 appartient à un autre utilisateur, qui pourrait lire le mot de passe et choisir où vont les liens ; supprimez-le pour que les paramètres soient de nouveau conservés.</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>D&apos;autres utilisateurs peuvent modifier %1 et ainsi choisir où vont les liens ; rendez-le modifiable par vous seul pour que les paramètres soient de nouveau conservés.</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>Le dossier %1, qui contient les paramètres, appartient à un autre utilisateur ; conservez les paramètres dans un dossier à vous (XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>D&apos;autres utilisateurs peuvent remplacer les paramètres dans le dossier %1 ; rendez le dossier modifiable par vous seul pour que les paramètres soient de nouveau conservés.</translation>
     </message>
 </context>
 <context>
@@ -609,14 +676,6 @@ ligne de commande : utilisez varnello-send pour cela.
     <message>
         <source>cannot write standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Erreur de vérification d&apos;intervalle</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>Ce n&apos;est pas du texte UTF-8, il ne peut donc pas être envoyé tel quel</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

@@ -138,6 +138,34 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>La password non può contenere un carattere NUL; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>L&apos;URL non può contenere un carattere NUL; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>La password non è testo UTF-8, quindi non può essere inviata così com&apos;è; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>L&apos;URL non è testo UTF-8, quindi non può essere inviato così com&apos;è; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>La password è troppo lunga: il suo frame supererebbe i %1 byte che una scrittura può contenere; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>L&apos;URL è troppo lungo: il suo frame supererebbe i %1 byte che una scrittura può contenere; non è stato inviato nulla</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>Host non valido o errore DNS. Connessione non stabilita.</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>La password salvata non è testo UTF-8, quindi non può essere mostrata né inviata così com&apos;è; il campo della password resta vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 non è testo UTF-8, quindi non può essere inviato così com&apos;è; il campo URL resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 non è un file di impostazioni utilizzabile da questo programma (%2); eliminarlo o salvarlo come UTF-8 perché le impostazioni vengano di nuovo salvate.</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 non può contenere un ritorno a capo; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 non è un file delle impostazioni utilizzabile da questo programma (%2); spostalo altrove o rinominalo perché le impostazioni vengano di nuovo salvate.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 non è un file delle impostazioni utilizzabile da questo programma (%2); eliminalo o rendilo leggibile perché le impostazioni vengano di nuovo salvate.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 appartiene a un altro utente, che potrebbe leggere la password e scegliere dove vanno i collegamenti; eliminalo perché le impostazioni vengano di nuovo salvate.</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Altri utenti possono modificare %1 e così scegliere dove vanno i collegamenti; rendilo scrivibile solo da te perché le impostazioni vengano di nuovo salvate.</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>La cartella %1, che contiene le impostazioni, appartiene a un altro utente; salva le impostazioni in una cartella tua (XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>Altri utenti possono sostituire le impostazioni nella cartella %1; rendi la cartella scrivibile solo da te perché le impostazioni vengano di nuovo salvate.</translation>
     </message>
 </context>
 <context>
@@ -608,14 +675,6 @@ varnello-send.
     <message>
         <source>cannot write standard output: %1</source>
         <translation>impossibile scrivere sullo standard output: %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Errore di controllo dell&apos;intervallo</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>Non è testo UTF-8, quindi non può essere inviato così com&apos;è</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

@@ -138,6 +138,34 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>パスワードに NUL 文字は含められません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>URL に NUL 文字は含められません。何も送信されていません</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>パスワードが UTF-8 のテキストではないため、そのままでは送信できません。何も送信していません</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>URL が UTF-8 のテキストではないため、そのままでは送信できません。何も送信していません</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>パスワードが長すぎます: そのフレームは 1 回の書き込みで送れる %1 バイトを超えます。何も送信していません</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>URL が長すぎます: そのフレームは 1 回の書き込みで送れる %1 バイトを超えます。何も送信していません</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>ホストが無効か、DNS エラーです。接続は確立されていません。</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>保存されているパスワードは UTF-8 のテキストではないため、そのままでは表示も送信もできません。パスワード欄は空のままです。</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 は UTF-8 のテキストではないため、そのままでは送信できません。URL 欄は変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 はこのプログラムで使える設定ファイルではありません (%2)。設定を再び保存するには、削除するか UTF-8 で保存し直してください。</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 には改行を含められません。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 はこのプログラムで使える設定ファイルではありません (%2)。設定を再び保存するには、別の場所へ移動するか名前を変更してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 はこのプログラムで使える設定ファイルではありません (%2)。設定を再び保存するには、削除するか読み取れるようにしてください。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 は別のユーザーのもので、そのユーザーはパスワードを読み、リンクの送り先を選べます。設定を再び保存するには、削除してください。</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>他のユーザーが %1 を変更でき、リンクの送り先を選べます。設定を再び保存するには、自分だけが書き込めるようにしてください。</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>設定を置くフォルダ %1 は別のユーザーのものです。設定は自分のフォルダに保存してください (XDG_CONFIG_HOME)。</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>他のユーザーがフォルダ %1 の設定を置き換えられます。設定を再び保存するには、このフォルダを自分だけが書き込めるようにしてください。</translation>
     </message>
 </context>
 <context>
@@ -608,14 +675,6 @@ varnello-send を使ってください。
     <message>
         <source>cannot write standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>範囲チェックエラー</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>UTF-8 のテキストではないため、そのままでは送信できません</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

@@ -138,6 +138,34 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>A senha não pode conter um caractere NUL; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>A URL não pode conter um caractere NUL; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>A senha não é texto UTF-8, portanto não pode ser enviada como está; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>A URL não é texto UTF-8, portanto não pode ser enviada como está; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>A senha é longa demais: seu quadro ocuparia mais que os %1 bytes que uma escrita comporta; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>A URL é longa demais: seu quadro ocuparia mais que os %1 bytes que uma escrita comporta; nada foi enviado</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>Servidor inválido ou erro de DNS. Conexão não estabelecida.</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>A senha salva não é texto UTF-8, portanto não pode ser exibida nem enviada como está; o campo de senha fica vazio.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 não é texto UTF-8, portanto não pode ser enviado como está; o campo URL ficou como estava.</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 não é um arquivo de configurações que este programa possa usar (%2); exclua-o ou salve-o como UTF-8 para que as configurações voltem a ser salvas.</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 não pode conter uma quebra de linha; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 não é um arquivo de configurações que este programa possa usar (%2); mova-o para outro lugar ou renomeie-o para que as configurações voltem a ser guardadas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 não é um arquivo de configurações que este programa possa usar (%2); exclua-o ou torne-o legível para que as configurações voltem a ser guardadas.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 pertence a outro usuário, que poderia ler a senha e escolher para onde vão os links; exclua-o para que as configurações voltem a ser guardadas.</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Outros usuários podem alterar %1 e assim escolher para onde vão os links; deixe-o gravável só por você para que as configurações voltem a ser guardadas.</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>A pasta %1, que contém as configurações, pertence a outro usuário; guarde as configurações numa pasta sua (XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>Outros usuários podem substituir as configurações na pasta %1; deixe a pasta gravável só por você para que as configurações voltem a ser guardadas.</translation>
     </message>
 </context>
 <context>
@@ -608,14 +675,6 @@ varnello-send.
     <message>
         <source>cannot write standard output: %1</source>
         <translation>não é possível escrever na saída padrão: %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Erro de verificação de intervalo</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>Não é texto UTF-8, portanto não pode ser enviado como está</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

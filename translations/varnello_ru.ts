@@ -138,6 +138,34 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>Пароль не может содержать символ NUL; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>URL не может содержать символ NUL; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>Пароль — не текст UTF-8, поэтому его нельзя отправить как есть; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>URL-адрес — не текст UTF-8, поэтому его нельзя отправить как есть; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>Пароль слишком длинный: его кадр занял бы больше, чем вмещает одна запись (байт: %1); ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>URL-адрес слишком длинный: его кадр занял бы больше, чем вмещает одна запись (байт: %1); ничего не отправлено</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>Недопустимый узел или ошибка DNS. Соединение не установлено.</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>Сохранённый пароль — не текст UTF-8, поэтому его нельзя показать или отправить как есть; поле пароля оставлено пустым.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 — не текст UTF-8, поэтому его нельзя отправить как есть; поле URL оставлено без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 — не файл настроек, который может использовать эта программа (%2); удалите его или сохраните в UTF-8, чтобы настройки снова сохранялись.</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 не может содержать перевод строки; ничего не записано</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 — не файл настроек, который может использовать эта программа (%2); переместите или переименуйте его, чтобы настройки снова сохранялись.</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 — не файл настроек, который может использовать эта программа (%2); удалите его или сделайте доступным для чтения, чтобы настройки снова сохранялись.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 принадлежит другому пользователю, который мог бы прочитать пароль и выбрать, куда уходят ссылки; удалите его, чтобы настройки снова сохранялись.</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Другие пользователи могут изменить %1 и так выбрать, куда уходят ссылки; сделайте его доступным для записи только вам, чтобы настройки снова сохранялись.</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>Папка %1, в которой хранятся настройки, принадлежит другому пользователю; храните настройки в своей папке (XDG_CONFIG_HOME).</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>Другие пользователи могут заменить настройки в папке %1; сделайте папку доступной для записи только вам, чтобы настройки снова сохранялись.</translation>
     </message>
 </context>
 <context>
@@ -608,14 +675,6 @@ varnello-send.
     <message>
         <source>cannot write standard output: %1</source>
         <translation>не удаётся записать в стандартный вывод: %1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>Ошибка проверки диапазона</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>Это не текст UTF-8, поэтому его нельзя отправить как есть</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

@@ -138,6 +138,34 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     </message>
 </context>
 <context>
+    <name>SendCheck</name>
+    <message>
+        <source>Password cannot hold a NUL character; nothing was sent</source>
+        <translation>密码不能包含 NUL 字符；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>URL cannot hold a NUL character; nothing was sent</source>
+        <translation>URL 不能包含 NUL 字符；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Password is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>密码不是 UTF-8 文本，因此无法原样发送；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>URL is not UTF-8 text, so it cannot be sent as it is; nothing was sent</source>
+        <translation>URL 不是 UTF-8 文本，因此无法原样发送；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Password is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <extracomment>%1 is the most one write may carry (65535); a frame is the text&apos;s length in digits, then its bytes.</extracomment>
+        <translation>密码过长：其帧将超过一次写入可容纳的 %1 字节；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>URL is too long: its frame would take more than the %1 bytes one write may carry; nothing was sent</source>
+        <translation>URL 过长：其帧将超过一次写入可容纳的 %1 字节；未发送任何内容</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>The window already open did not answer within a second (%1).</source>
@@ -459,6 +487,15 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
         <source>Invalid host or DNS error. Connection not established.</source>
         <translation>主机无效或 DNS 错误。未建立连接。</translation>
     </message>
+    <message>
+        <source>The stored password is not UTF-8 text, so it cannot be shown or sent as it is; the password field is left empty.</source>
+        <translation>保存的密码不是 UTF-8 文本，因此无法原样显示或发送；密码字段保持为空。</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was.</source>
+        <extracomment>%1 is the URL as it was given, each byte that is not UTF-8 written as <byte value="x0"/>hh.</extracomment>
+        <translation>%1 不是 UTF-8 文本，因此无法原样发送；URL 字段保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>TProfileFile</name>
@@ -500,7 +537,7 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     </message>
     <message>
         <source>%1 is not a settings file this program can use (%2); delete it or save it as UTF-8 to keep settings again.</source>
-        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;a folder&quot;, &quot;UTF-16 text&quot;, &quot;cannot be read: ...&quot;).</extracomment>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be used (&quot;UTF-16 text&quot;, &quot;larger than 16 MiB&quot;).</extracomment>
         <translation>%1 不是本程序可用的设置文件（%2）；请删除它或将其另存为 UTF-8，以便再次保存设置。</translation>
     </message>
     <message>
@@ -512,6 +549,36 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
         <source>%1 cannot hold a line break; nothing was written</source>
         <extracomment>%1 is the name of the setting, such as Host or Password, as the settings file names it.</extracomment>
         <translation>%1 不能包含换行符；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); move it elsewhere or rename it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 what takes its name (&quot;a folder&quot;, &quot;a named pipe&quot;, ...).</extracomment>
+        <translation>%1 不是本程序可用的设置文件（%2）；请将其移到别处或重命名，以便再次保存设置。</translation>
+    </message>
+    <message>
+        <source>%1 is not a settings file this program can use (%2); delete it or make it readable to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 &quot;cannot be read: &quot; and the system&apos;s reason.</extracomment>
+        <translation>%1 不是本程序可用的设置文件（%2）；请删除它或使其可读，以便再次保存设置。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, who could read the password and choose where links go; delete it to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>%1 属于另一个用户，该用户可以读取密码并决定链接发往何处；请删除它，以便再次保存设置。</translation>
+    </message>
+    <message>
+        <source>Other users may change %1 and so choose where links go; make it writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>其他用户可以修改 %1，从而决定链接发往何处；请使其仅可由您写入，以便再次保存设置。</translation>
+    </message>
+    <message>
+        <source>The folder %1, which holds the settings, belongs to another user; keep settings in a folder of your own (XDG_CONFIG_HOME).</source>
+        <extracomment>%1 is the folder that holds the settings file; XDG_CONFIG_HOME is typed as it is.</extracomment>
+        <translation>存放设置的文件夹 %1 属于另一个用户；请将设置保存在您自己的文件夹中（XDG_CONFIG_HOME）。</translation>
+    </message>
+    <message>
+        <source>Other users may replace the settings in the folder %1; make the folder writable by you alone to keep settings again.</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>其他用户可以替换文件夹 %1 中的设置；请使该文件夹仅可由您写入，以便再次保存设置。</translation>
     </message>
 </context>
 <context>
@@ -606,14 +673,6 @@ Remote Varnello Client 浏览器扩展的本机消息传递主机。它由网页
     <message>
         <source>cannot write standard output: %1</source>
         <translation>无法写入标准输出：%1</translation>
-    </message>
-    <message>
-        <source>Range check error</source>
-        <translation>范围检查错误</translation>
-    </message>
-    <message>
-        <source>Not UTF-8 text, so it cannot be sent as it is</source>
-        <translation>不是 UTF-8 文本，因此无法原样发送</translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>

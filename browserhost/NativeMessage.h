@@ -49,7 +49,7 @@ TRequest ParseRequest(QByteArrayView Payload);
 QString LinkRefusal(const QString &Url);
 
 // A whole answer, header included. Text goes into JSON as it is; the caller
-// makes it plain (SendCommand::Escape) first.
+// makes it plain (StandardStreams::Escape) first.
 QByteArray EncodeReply(const QString &Text);
 QByteArray EncodeError(const QString &Text);
 

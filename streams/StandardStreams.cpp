@@ -1,6 +1,8 @@
 #include "StandardStreams.h"
 
+#include "ByteText.h"
 #include "SystemErrors.h"
+#include "TextSafety.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace SendCommand {
+namespace StandardStreams {
 
 int HoldStandardDescriptors()
 {
@@ -31,9 +33,9 @@ int HoldStandardDescriptors()
     return OutputError;
 }
 
-int StandardOutputGone()
+int OutputGone(int Fd)
 {
-    pollfd Output{STDOUT_FILENO, POLLOUT, 0};
+    pollfd Output{Fd, POLLOUT, 0};
     int Ready;
     do
         Ready = ::poll(&Output, 1, 0);
@@ -46,7 +48,7 @@ int StandardOutputGone()
     if (Output.revents & POLLERR) {
         int SocketError = 0;
         socklen_t Size = sizeof SocketError;
-        if (::getsockopt(STDOUT_FILENO, SOL_SOCKET, SO_ERROR, &SocketError, &Size) == 0 && SocketError != 0)
+        if (::getsockopt(Fd, SOL_SOCKET, SO_ERROR, &SocketError, &Size) == 0 && SocketError != 0)
             return SocketError;
         return EPIPE;
     }
@@ -60,6 +62,30 @@ int WriteText(FILE *Stream, const QByteArray &Bytes)
         && std::fflush(Stream) == 0)
         return 0;
     return errno ? errno : EIO;
+}
+
+int WriteAll(int Fd, QByteArrayView Bytes)
+{
+    while (!Bytes.isEmpty()) {
+        const ssize_t Written = ::write(Fd, Bytes.data(), size_t(Bytes.size()));
+        if (Written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        Bytes = Bytes.sliced(Written);
+    }
+    return 0;
+}
+
+QByteArray Escape(QByteArrayView Bytes)
+{
+    return TextSafety::EscapeBytes(Bytes);
+}
+
+QByteArray Escape(QStringView Text)
+{
+    return TextSafety::EscapeBytes(ByteText::ToBytes(Text));
 }
 
 QString ErrorText(int Error)
@@ -84,4 +110,4 @@ bool TDescriptorInput::Read(QByteArray &Piece)
     }
 }
 
-} // namespace SendCommand
+} // namespace StandardStreams

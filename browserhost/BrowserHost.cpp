@@ -1,28 +1,25 @@
 #include "BrowserHost.h"
 
+#include "ByteText.h"
 #include "Errors.h"
 #include "IntConv.h"
 #include "Language.h"
 #include "MsgClient.h"
 #include "NativeMessage.h"
-#include "ProfileFile.h"
-#include "SendCommand.h"
-#include "Settings.h"
+#include "SendCheck.h"
+#include "ServiceSettings.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 
 #include <unistd.h>
 
 namespace BrowserHost {
 namespace {
-
-// The window's limit for the lookup, the connect and the reply.
-constexpr int TimeOut = 3000;
 
 //: The host's --help, also written after a usage error. Keep each line within
 //: 80 columns; varnello-browser-host and varnello-send are typed as they are.
@@ -33,12 +30,6 @@ const char UsageText[] = QT_TRANSLATE_NOOP("varnello-browser-host",
     "A web browser starts it and sends it links on standard input; it hands\n"
     "each to the download service with the host, port and password the window\n"
     "keeps. It takes no URL from its command line: use varnello-send for that.\n");
-
-QString NotSetUpText()
-{
-    return QCoreApplication::translate(
-        "varnello-browser-host", "No service is set up: open Remote Varnello Client and enter its address");
-}
 
 // What browsers start a host with, and nothing else: Chromium and its kin pass
 // the caller's origin (and on Windows the window it came from), Firefox the
@@ -57,76 +48,61 @@ bool IsBrowserArguments(const QList<QByteArray> &Arguments)
     return false;
 }
 
-void WriteText(FILE *Stream, const QByteArray &Bytes)
-{
-    std::fwrite(Bytes.constData(), 1, size_t(Bytes.size()), Stream);
-    std::fflush(Stream);
-}
-
 // Outside text (a reply, a host name in a message) made plain the way
 // varnello-send shows it: no controls, nothing that reads backwards.
 QString Plain(const QString &Text)
 {
-    return QString::fromUtf8(SendCommand::Escape(Text.toUtf8()));
+    return QString::fromUtf8(StandardStreams::Escape(Text));
 }
 
-struct TService
+// Sends each link a request asks for with the service as the settings have it
+// now. One message client serves every request: each exchange is a
+// connection of its own, and the client keeps its frame buffers between them.
+class TSender
 {
-    QString Host;
-    int Port = 0;
-    QString Password;
-};
+public:
+    TSender() { m_client.SetTimeOut(ServiceSettings::TimeOutMs); }
 
-// Read anew for every request, only ever read, and never from the
-// environment: a browser's environment is not the user's shell, and a
-// password set there for varnello-send was not meant for every page's links.
-TService ReadService()
-{
-    const TProfileFile Profile(Settings::FileName());
-    const QString Unusable = Profile.Unusable();
-    if (!Unusable.isEmpty())
-        throw Exception(Unusable);
-    TService Service;
-    // The window's default address would pass for a choice the user made;
-    // without a stored one there is nothing to send to.
-    Service.Host = Profile.ReadString(Settings::Section, Settings::HostKey, QString());
-    if (Service.Host.isEmpty())
-        throw Exception(NotSetUpText());
-    Service.Port = StrToInt(
-        Profile.ReadString(Settings::Section, Settings::PortKey, QString::number(Settings::DefaultPort)));
-    // As in the window with an empty field when none is stored.
-    if (Profile.ReadBool(Settings::Section, Settings::SavePassKey, Settings::DefaultSavePass))
-        Service.Password = Profile.ReadString(Settings::Section, Settings::PasswordKey, QString());
-    return Service;
-}
+    // The answer to one request, header included.
+    QByteArray Answer(QByteArrayView Payload)
+    {
+        const NativeMessage::TRequest Request = NativeMessage::ParseRequest(Payload);
+        if (!Request.Error.isEmpty())
+            return NativeMessage::EncodeError(Request.Error);
+        const QString Refusal = NativeMessage::LinkRefusal(Request.Url);
+        if (!Refusal.isEmpty())
+            return NativeMessage::EncodeError(Refusal);
 
-// The answer to one request, header included.
-QByteArray Answer(QByteArrayView Payload)
-{
-    const NativeMessage::TRequest Request = NativeMessage::ParseRequest(Payload);
-    if (!Request.Error.isEmpty())
-        return NativeMessage::EncodeError(Request.Error);
-    const QString Refusal = NativeMessage::LinkRefusal(Request.Url);
-    if (!Refusal.isEmpty())
-        return NativeMessage::EncodeError(Refusal);
-
-    QString Failure;
-    try {
-        const TService Service = ReadService();
-        TMsgClient Client;
-        Client.SetHost(Service.Host);
-        Client.SetPort(Service.Port);
-        Client.SetTimeOut(TimeOut);
-        Client.SetFromName(Service.Password);
-        return NativeMessage::EncodeReply(QString::fromUtf8(SendCommand::Escape(Client.PostForBytes(Request.Url))));
-    } catch (const Exception &Error) {
-        Failure = Error.Message();
-    } catch (const std::exception &Error) {
-        Failure = QString::fromLocal8Bit(Error.what());
+        QString Failure;
+        try {
+            // Read once for each request, only ever read, and never from the
+            // environment: a browser's environment is not the user's shell,
+            // and a password set there for varnello-send was not meant for
+            // every page's links.
+            const ServiceSettings::TService Service = ServiceSettings::Read(ServiceSettings::TMissingHost::Refuse);
+            if (!Service.Problem.isEmpty())
+                throw Exception(Service.Problem);
+            const int Port = StrToInt(Service.Port);
+            const QString Unsendable = SendCheck::Refusal(Service.Password, Request.Url);
+            if (!Unsendable.isEmpty())
+                throw Exception(Unsendable);
+            m_client.SetHost(Service.Host);
+            m_client.SetPort(Port);
+            m_client.SetFromName(Service.Password);
+            return NativeMessage::EncodeReply(
+                QString::fromUtf8(StandardStreams::Escape(m_client.PostForBytes(Request.Url))));
+        } catch (const Exception &Error) {
+            Failure = Error.Message();
+        } catch (const std::exception &Error) {
+            Failure = QString::fromLocal8Bit(Error.what());
+        }
+        return NativeMessage::EncodeError(
+            Plain(Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure));
     }
-    return NativeMessage::EncodeError(
-        Plain(Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure));
-}
+
+private:
+    TMsgClient m_client;
+};
 
 // The standard input as messages come; the browser writes each whole, but a
 // pipe may hand it over in any number of pieces.
@@ -165,16 +141,7 @@ private:
 // left to answer.
 bool WriteAll(int Fd, QByteArrayView Bytes)
 {
-    while (!Bytes.isEmpty()) {
-        const ssize_t Written = ::write(Fd, Bytes.data(), size_t(Bytes.size()));
-        if (Written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        Bytes = Bytes.sliced(Written);
-    }
-    return true;
+    return StandardStreams::WriteAll(Fd, Bytes) == 0;
 }
 
 } // namespace
@@ -182,16 +149,16 @@ bool WriteAll(int Fd, QByteArrayView Bytes)
 int Run(const QList<QByteArray> &Arguments, int InFd, int OutFd)
 {
     if (Arguments == QList<QByteArray>{"--help"}) {
-        WriteText(stdout, L10n::Translate("varnello-browser-host", UsageText).toUtf8());
+        StandardStreams::WriteText(stdout, L10n::Translate("varnello-browser-host", UsageText).toUtf8());
         return 0;
     }
     if (Arguments == QList<QByteArray>{"--version"}) {
-        WriteText(stdout, "varnello-browser-host " VARNELLO_VERSION "\n");
+        StandardStreams::WriteText(stdout, "varnello-browser-host " VARNELLO_VERSION "\n");
         return 0;
     }
     if (!IsBrowserArguments(Arguments)) {
         // Only the usage: an argument may be a password typed where none is taken.
-        WriteText(stderr,
+        StandardStreams::WriteText(stderr,
             "varnello-browser-host: "
                 + QCoreApplication::translate(
                     "varnello-browser-host", "takes no URL or option; a web browser starts it")
@@ -201,11 +168,15 @@ int Run(const QList<QByteArray> &Arguments, int InFd, int OutFd)
     }
 
     TInput Input(InFd);
+    TSender Sender;
     for (;;) {
         const NativeMessage::TFrame Frame = NativeMessage::ReadFrame(Input.Bytes());
         switch (Frame.State) {
         case NativeMessage::TFrame::Complete: {
-            const QByteArray Reply = Answer(Frame.Payload);
+            // Nobody would learn how a link sent now ended.
+            if (StandardStreams::OutputGone(OutFd) != 0)
+                return 0;
+            const QByteArray Reply = Sender.Answer(Frame.Payload);
             Input.Take(Frame.Consumed);
             if (!WriteAll(OutFd, Reply))
                 return 0;
