@@ -100,9 +100,40 @@ TService ReadService()
     return Service;
 }
 
+// The language of one answer: the browser's, where the host speaks it, so
+// that a notification's title from the browser and its text from the host
+// agree; otherwise the one the user's environment gave the host. Spoken while
+// this lives, then the host's own again.
+class TAnswerLanguage
+{
+public:
+    explicit TAnswerLanguage(QByteArrayView Payload)
+        : m_own(L10n::CurrentLanguage())
+    {
+        const QString Wanted = NativeMessage::AnswerLanguage(
+            NativeMessage::RequestLanguage(Payload), L10n::AvailableLanguages());
+        if (!Wanted.isEmpty() && Wanted != m_own) {
+            L10n::UseLanguage(Wanted);
+            m_switched = true;
+        }
+    }
+    ~TAnswerLanguage()
+    {
+        if (m_switched)
+            L10n::UseLanguage(m_own);
+    }
+    TAnswerLanguage(const TAnswerLanguage &) = delete;
+    TAnswerLanguage &operator=(const TAnswerLanguage &) = delete;
+
+private:
+    QString m_own;
+    bool m_switched = false;
+};
+
 // The answer to one request, header included.
 QByteArray Answer(QByteArrayView Payload)
 {
+    const TAnswerLanguage Speaking(Payload);
     const NativeMessage::TRequest Request = NativeMessage::ParseRequest(Payload);
     if (!Request.Error.isEmpty())
         return NativeMessage::EncodeError(Request.Error);
@@ -111,6 +142,8 @@ QByteArray Answer(QByteArrayView Payload)
         return NativeMessage::EncodeError(Refusal);
 
     QString Failure;
+    // Once both frames are out, a failure may come after the service took the link.
+    bool LinkWentOut = false;
     try {
         const TService Service = ReadService();
         TMsgClient Client;
@@ -118,14 +151,15 @@ QByteArray Answer(QByteArrayView Payload)
         Client.SetPort(Service.Port);
         Client.SetTimeOut(TimeOut);
         Client.SetFromName(Service.Password);
+        Client.OnMessageSent = [&LinkWentOut](QObject *) { LinkWentOut = true; };
         return NativeMessage::EncodeReply(QString::fromUtf8(SendCommand::Escape(Client.PostForBytes(Request.Url))));
     } catch (const Exception &Error) {
         Failure = Error.Message();
     } catch (const std::exception &Error) {
         Failure = QString::fromLocal8Bit(Error.what());
     }
-    return NativeMessage::EncodeError(
-        Plain(Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure));
+    const QString Shown = Plain(Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure);
+    return LinkWentOut ? NativeMessage::EncodeMaybeReceived(Shown) : NativeMessage::EncodeError(Shown);
 }
 
 // The standard input as messages come; the browser writes each whole, but a

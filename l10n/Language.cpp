@@ -134,18 +134,26 @@ QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiL
     if (Messages.isEmpty() || IsCLocale(Messages))
         return SourceLanguage;
     for (const QString &Name : UiLanguages) {
-        if (IsCLocale(Name))
-            return SourceLanguage;
-        for (const QString &Candidate : Candidates(Name)) {
-            if (Candidate == SourceLanguage)
-                return SourceLanguage;
-            for (const QString &Language : Available) {
-                if (Language.compare(Candidate, Qt::CaseInsensitive) == 0)
-                    return Language;
-            }
-        }
+        const QString Matched = MatchLanguage(Name, Available);
+        if (!Matched.isEmpty())
+            return Matched;
     }
     return SourceLanguage;
+}
+
+QString MatchLanguage(const QString &Name, const QStringList &Available)
+{
+    if (IsCLocale(Name))
+        return SourceLanguage;
+    for (const QString &Candidate : Candidates(Name)) {
+        if (Candidate == SourceLanguage)
+            return SourceLanguage;
+        for (const QString &Language : Available) {
+            if (Language.compare(Candidate, Qt::CaseInsensitive) == 0)
+                return Language;
+        }
+    }
+    return QString();
 }
 
 QStringList AvailableLanguages()
