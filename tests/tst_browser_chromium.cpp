@@ -442,7 +442,7 @@ void TestBrowserChromium::toolbarButtonOnALocalFileIsRefused()
     const QJsonArray Commands = InWorker("chrome.commands.getAll()").toArray();
     QCOMPARE(Commands.size(), 1);
     QCOMPARE(Commands.at(0).toObject().value("name").toString(), QStringLiteral("_execute_action"));
-    QCOMPARE(Commands.at(0).toObject().value("shortcut").toString(), QStringLiteral("Alt+Shift+V"));
+    QCOMPARE(Commands.at(0).toObject().value("shortcut").toString(), QStringLiteral("Ctrl+Shift+F"));
 }
 
 void TestBrowserChromium::whatTheMenuWasOpenedOn_data()
