@@ -606,6 +606,15 @@ void TestBrowserFirefox::shortcutOnAPageSendsItsAddress()
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Accepted(), 1);
     QCOMPARE(Service.Requests().at(0), Wire::Request(Secret, Url.toUtf8()));
+
+    // VARNELLO_SCREENSHOT=FILE.png keeps the window as the user sees it now.
+    const QString Screenshot = qEnvironmentVariable("VARNELLO_SCREENSHOT");
+    if (!Screenshot.isEmpty()) {
+        const QJsonObject Taken = m_marionette.Call("WebDriver:TakeScreenshot", {{"full", false}, {"hash", false}});
+        QFile File(Screenshot);
+        QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(QByteArray::fromBase64(Taken.value("value").toString().toLatin1()));
+    }
 }
 
 void TestBrowserFirefox::refusingServiceIsShownOnTheButton()
