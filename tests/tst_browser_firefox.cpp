@@ -49,8 +49,8 @@ const char ShortcutKeys[] = "ctrl+shift+f";
 const QString ShortcutModifiers = QStringLiteral("accel,shift");
 const QString ShortcutKey = QStringLiteral("F");
 
-// Firefox's name for the extension's toolbar item: its id, lower case, with
-// everything but letters, digits, "_" and "-" as "_".
+// How Firefox names the extension's toolbar item and menu items: its id, lower
+// case, with everything but letters, digits, "_" and "-" as "_".
 QString WidgetId(const QString &ExtensionId)
 {
     QString Id = ExtensionId.toLower();
@@ -58,7 +58,7 @@ QString WidgetId(const QString &ExtensionId)
         if (!(Character.isLetterOrNumber() && Character.unicode() < 0x80) && Character != u'_' && Character != u'-')
             Character = u'_';
     }
-    return Id + QStringLiteral("-browser-action");
+    return Id;
 }
 
 // Marionette's protocol over TCP: each message is its length in decimal, a
@@ -142,7 +142,8 @@ private:
 
     std::optional<QJsonDocument> Next()
     {
-        const QDeadlineTimer Deadline(StepLimitMs);
+        // Longer than Firefox's own limit for a script, so that its error comes first.
+        const QDeadlineTimer Deadline(StepLimitMs + 15000);
         for (;;) {
             const qsizetype Colon = m_buffer.indexOf(':');
             if (Colon > 0) {
@@ -178,12 +179,13 @@ private:
 };
 
 // The web page the user is on, served over HTTP on 127.0.0.1 from a thread of
-// its own, the same page for every path.
+// its own: the picture for any path ending in ".png", the page for any other.
 class TPageServer
 {
 public:
-    explicit TPageServer(QByteArray Page)
+    TPageServer(QByteArray Page, QByteArray Picture)
         : m_page(std::move(Page))
+        , m_picture(std::move(Picture))
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in Address = LoopbackAddress(0);
@@ -231,14 +233,18 @@ private:
                     break;
                 Head.append(Chunk, Got);
             }
-            const QByteArray Answer = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                + QByteArray::number(m_page.size()) + "\r\nConnection: close\r\n\r\n" + m_page;
+            const bool IsPicture = Head.left(Head.indexOf("\r\n")).contains(".png ");
+            const QByteArray &Body = IsPicture ? m_picture : m_page;
+            const QByteArray Answer = "HTTP/1.1 200 OK\r\nContent-Type: "
+                + QByteArray(IsPicture ? "image/png" : "text/html; charset=utf-8")
+                + "\r\nContent-Length: " + QByteArray::number(Body.size()) + "\r\nConnection: close\r\n\r\n" + Body;
             ::send(Client, Answer.constData(), size_t(Answer.size()), MSG_NOSIGNAL);
             ::close(Client);
         }
     }
 
     QByteArray m_page;
+    QByteArray m_picture;
     int m_fd = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stopping{false};
@@ -285,6 +291,8 @@ private Q_SLOTS:
     void shortcutOnAPageSendsItsAddress();
     void refusingServiceIsShownOnTheButton();
     void localFileIsRefused();
+    void menuOnWhatTheUserPointsAt_data();
+    void menuOnWhatTheUserPointsAt();
 
 private:
     QString ConfigFolder() const { return m_scratch.filePath(QStringLiteral("config")); }
@@ -298,6 +306,14 @@ private:
     // Types the shortcut into Firefox's window, whose title begins with
     // PageTitle, and gives the button once the send has ended.
     QString SendWithShortcut(const QString &PageTitle);
+    // Runs xdotool on the test's display; empty, or how it failed.
+    QString Xdotool(const QStringList &Arguments);
+    QString Tooltip();
+    // The button once a send has ended, its tooltip before being Before.
+    QString Outcome(const QString &Before);
+    // Right-clicks the page's element of that id; gives the extension's items
+    // on the menu that opens, each as "LABEL (ACCESS KEY)".
+    QString OpenMenuOn(const QString &ElementId);
 
     QTemporaryDir m_scratch;
     QProcess m_display;
@@ -306,7 +322,8 @@ private:
     QString m_xdotool;
     TMarionette m_marionette;
     std::unique_ptr<TPageServer> m_pages;
-    QString m_button; // the selector of the extension's action button
+    QString m_button;         // the selector of the extension's action button
+    QString m_menuItemPrefix; // how the ids of the extension's menu items begin
     bool m_failed = false;
 };
 
@@ -448,11 +465,18 @@ void TestBrowserFirefox::initTestCase()
     QVERIFY2(!Installed.contains("error"), qPrintable(Installed.value("error").toString()));
     // The id the host's manifest allows.
     QCOMPARE(Installed.value("value").toString(), QStringLiteral(VARNELLO_GECKO_EXTENSION_ID));
-    m_button =
-        QStringLiteral("#%1 .unified-extensions-item-action-button").arg(WidgetId(Installed.value("value").toString()));
+    const QString Widget = WidgetId(Installed.value("value").toString());
+    m_button = QStringLiteral("#%1-browser-action .unified-extensions-item-action-button").arg(Widget);
+    m_menuItemPrefix = Widget + QStringLiteral("-menuitem-");
 
+    // A link whose address Firefox writes in its own way, and an image.
+    QFile Picture(QStringLiteral(VARNELLO_EXTENSION_DIR "/icons/icon-48.png"));
+    QVERIFY(Picture.open(QIODevice::ReadOnly));
     m_pages = std::make_unique<TPageServer>(
-        "<!DOCTYPE html><meta charset=\"utf-8\"><title>Files to fetch</title><p>The ISO of the week.");
+        "<!DOCTYPE html><meta charset=\"utf-8\"><title>Files to fetch</title><p>The ISO of the week: <a id=\"link\" "
+        "href=\"http://files.example.org/iso/big file.iso?name=\xc3\xa9t\xc3\xa9\">big file</a>.<p><img "
+        "id=\"picture\" src=\"/picture.png\" width=\"48\" height=\"48\" alt=\"A picture\">",
+        Picture.readAll());
     QVERIFY(m_pages->Port() != 0);
     QFile Page(m_scratch.filePath(QStringLiteral("page.html")));
     QVERIFY(Page.open(QIODevice::WriteOnly));
@@ -554,28 +578,32 @@ QString TestBrowserFirefox::Button()
     return State.isString() ? State.toString() : QString::fromUtf8(QJsonDocument(State.toObject()).toJson());
 }
 
-QString TestBrowserFirefox::SendWithShortcut(const QString &PageTitle)
+QString TestBrowserFirefox::Xdotool(const QStringList &Arguments)
 {
-    const QString Shown = Button();
-    const QString Before = Shown.mid(Shown.indexOf(QStringLiteral(" | ")) + 3); // the tooltip alone
-    // Focus on the window that shows the page, then the keys, as a user
-    // types them (through the X server's test extension).
-    QProcess Xdotool;
+    QProcess Child;
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
     Variables.insert(QStringLiteral("DISPLAY"), m_displayName);
-    Xdotool.setProcessEnvironment(Variables);
-    Xdotool.setProcessChannelMode(QProcess::MergedChannels);
-    Xdotool.start(m_xdotool,
-        {"search", "--sync", "--onlyvisible", "--name", "^" + PageTitle, "windowfocus", "--sync", "key",
-            "--clearmodifiers", ShortcutKeys});
-    if (!Xdotool.waitForFinished(StepLimitMs)) {
-        Xdotool.kill();
-        Xdotool.waitForFinished(StepLimitMs);
-        return QStringLiteral("xdotool found no window titled ") + PageTitle;
+    Child.setProcessEnvironment(Variables);
+    Child.setProcessChannelMode(QProcess::MergedChannels);
+    Child.start(m_xdotool, Arguments);
+    if (!Child.waitForFinished(StepLimitMs)) {
+        Child.kill();
+        Child.waitForFinished(StepLimitMs);
+        return QStringLiteral("xdotool did not end: ") + Arguments.join(u' ');
     }
-    if (Xdotool.exitCode() != 0)
-        return QStringLiteral("xdotool failed: ") + QString::fromLocal8Bit(Xdotool.readAll());
+    if (Child.exitStatus() != QProcess::NormalExit || Child.exitCode() != 0)
+        return QStringLiteral("xdotool failed: ") + QString::fromLocal8Bit(Child.readAll());
+    return QString();
+}
 
+QString TestBrowserFirefox::Tooltip()
+{
+    return m_marionette.Run("return document.querySelector(arguments[0]).getAttribute('tooltiptext');", {m_button})
+        .toString();
+}
+
+QString TestBrowserFirefox::Outcome(const QString &Before)
+{
     // The outcome replaces the busy mark and the tooltip there was; the
     // browser may show the new badge a moment before the new tooltip.
     const QJsonValue After = m_marionette.Run(
@@ -592,6 +620,92 @@ QString TestBrowserFirefox::SendWithShortcut(const QString &PageTitle)
         "  .observe(button, {attributes: true});",
         {m_button, Before, EnglishText("sendingTitle")}, true);
     return After.isString() ? After.toString() : QString::fromUtf8(QJsonDocument(After.toObject()).toJson());
+}
+
+QString TestBrowserFirefox::SendWithShortcut(const QString &PageTitle)
+{
+    const QString Before = Tooltip();
+    // Focus on the window that shows the page, then the keys, as a user
+    // types them (through the X server's test extension).
+    const QString Failed = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + PageTitle, "windowfocus",
+        "--sync", "key", "--clearmodifiers", ShortcutKeys});
+    return Failed.isEmpty() ? Outcome(Before) : Failed;
+}
+
+QString TestBrowserFirefox::OpenMenuOn(const QString &ElementId)
+{
+    // Where the element is on the screen, in the X server's pixels.
+    if (m_marionette.Call("Marionette:SetContext", {{"value", "content"}}).contains("error"))
+        return QStringLiteral("no content context");
+    const QJsonArray Where = m_marionette
+                                 .Run("const box = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                      "return [Math.round((window.mozInnerScreenX + box.left + box.width / 2)"
+                                      "  * devicePixelRatio), Math.round((window.mozInnerScreenY + box.top"
+                                      "  + box.height / 2) * devicePixelRatio)];",
+                                     {ElementId})
+                                 .toArray();
+    if (m_marionette.Call("Marionette:SetContext", {{"value", "chrome"}}).contains("error"))
+        return QStringLiteral("no chrome context");
+    if (Where.size() != 2)
+        return QStringLiteral("no element ") + ElementId;
+    // None left open by a step before.
+    m_marionette.Run("document.getElementById('contentAreaContextMenu').hidePopup();");
+    const QString Failed = Xdotool({"mousemove", "--sync", QString::number(Where.at(0).toInt()),
+        QString::number(Where.at(1).toInt()), "click", "3"});
+    if (!Failed.isEmpty())
+        return Failed;
+    // The menu once it is open: the extension's item, its label and access key,
+    // and no other item with that key, which would only take the focus.
+    const QJsonValue Item = m_marionette.Run(
+        "const [prefix, done] = arguments;"
+        "const menu = document.getElementById('contentAreaContextMenu');"
+        "const read = () => {"
+        "  const shown = [...menu.children].filter((item) => !item.hidden && item.getAttribute('accesskey')"
+        "    && getComputedStyle(item).display !== 'none');"
+        "  const ours = shown.filter((item) => item.id.startsWith(prefix));"
+        "  const keys = ours.map((item) => item.getAttribute('accesskey').toLowerCase());"
+        "  const others = shown.filter((item) => !ours.includes(item)"
+        "    && keys.includes(item.getAttribute('accesskey').toLowerCase()));"
+        "  done([...ours, ...others].map((item) => item.getAttribute('label') + ' ('"
+        "    + item.getAttribute('accesskey') + ')').join(', '));"
+        "};"
+        "if (menu.state === 'open') read(); else menu.addEventListener('popupshown', read, {once: true});",
+        {m_menuItemPrefix}, true);
+    return Item.isString() ? Item.toString() : QString::fromUtf8(QJsonDocument(Item.toObject()).toJson());
+}
+
+void TestBrowserFirefox::menuOnWhatTheUserPointsAt_data()
+{
+    QTest::addColumn<QString>("ElementId");
+    QTest::addColumn<QString>("Sent");     // a path alone is on the test's page server
+    QTest::addColumn<QByteArray>("Reply"); // each its own, so that each outcome shows anew
+
+    QTest::newRow("link") << "link"
+                          << "http://files.example.org/iso/big%20file.iso?name=%C3%A9t%C3%A9"
+                          << QByteArray("QUEUED #00000101");
+    QTest::newRow("image") << "picture"
+                           << "/picture.png" << QByteArray("QUEUED #00000102");
+}
+
+void TestBrowserFirefox::menuOnWhatTheUserPointsAt()
+{
+    QFETCH(QString, ElementId);
+    QFETCH(QString, Sent);
+    QFETCH(QByteArray, Reply);
+    if (Sent.startsWith(u'/'))
+        Sent = QStringLiteral("http://127.0.0.1:%1").arg(m_pages->Port()) + Sent;
+
+    TFakeService Service(ReplyScript(Reply));
+    StoreService(Service.Port());
+    Open(QStringLiteral("http://127.0.0.1:%1/media.html").arg(m_pages->Port()));
+
+    const QString Before = Tooltip();
+    // The item, with the access key its neighbours have; the key chooses it.
+    QCOMPARE(OpenMenuOn(ElementId), EnglishText("menuSendLink") + QStringLiteral(" (h)"));
+    QCOMPARE(Xdotool({"key", "h"}), QString());
+    QCOMPARE(Outcome(Before), QStringLiteral("\u2713 | ") + EnglishText("sentTitle") + u'\n' + QLatin1String(Reply));
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0), Wire::Request(Secret, Sent.toUtf8()));
 }
 
 void TestBrowserFirefox::shortcutOnAPageSendsItsAddress()
