@@ -475,7 +475,8 @@ void TestBrowserFirefox::initTestCase()
     m_pages = std::make_unique<TPageServer>(
         "<!DOCTYPE html><meta charset=\"utf-8\"><title>Files to fetch</title><p>The ISO of the week: <a id=\"link\" "
         "href=\"http://files.example.org/iso/big file.iso?name=\xc3\xa9t\xc3\xa9\">big file</a>.<p><img "
-        "id=\"picture\" src=\"/picture.png\" width=\"48\" height=\"48\" alt=\"A picture\">",
+        "id=\"picture\" src=\"/picture.png\" width=\"48\" height=\"48\" alt=\"A picture\"><p>Or this one: <span "
+        "id=\"address\"> magnet:?xt=urn:btih:c12fe1c06bba254a9dc9f519b335aa7c1367a88a </span>",
         Picture.readAll());
     QVERIFY(m_pages->Port() != 0);
     QFile Page(m_scratch.filePath(QStringLiteral("page.html")));
@@ -638,7 +639,11 @@ QString TestBrowserFirefox::OpenMenuOn(const QString &ElementId)
     if (m_marionette.Call("Marionette:SetContext", {{"value", "content"}}).contains("error"))
         return QStringLiteral("no content context");
     const QJsonArray Where = m_marionette
-                                 .Run("const box = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                 .Run("const element = document.getElementById(arguments[0]);"
+                                      // Text is pointed at by selecting it.
+                                      "if (element.localName === 'span')"
+                                      "  getSelection().selectAllChildren(element);"
+                                      "const box = element.getBoundingClientRect();"
                                       "return [Math.round((window.mozInnerScreenX + box.left + box.width / 2)"
                                       "  * devicePixelRatio), Math.round((window.mozInnerScreenY + box.top"
                                       "  + box.height / 2) * devicePixelRatio)];",
@@ -685,6 +690,10 @@ void TestBrowserFirefox::menuOnWhatTheUserPointsAt_data()
                           << QByteArray("QUEUED #00000101");
     QTest::newRow("image") << "picture"
                            << "/picture.png" << QByteArray("QUEUED #00000102");
+    // Selected text that is a URL, blanks around it and all.
+    QTest::newRow("selected URL") << "address"
+                                  << "magnet:?xt=urn:btih:c12fe1c06bba254a9dc9f519b335aa7c1367a88a"
+                                  << QByteArray("QUEUED #00000103");
 }
 
 void TestBrowserFirefox::menuOnWhatTheUserPointsAt()
