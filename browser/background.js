@@ -64,14 +64,19 @@ async function sendLink(url) {
 let waiting = 0;
 
 // The badge and tooltip of the toolbar button, for every tab: they work where
-// notifications do not (a desktop without a notification service).
+// notifications do not (a desktop without a notification service). Never
+// rejects: a button that cannot show the state is no reason not to send.
 async function showOnButton(badge, title) {
-  await Promise.all([
-    api.action.setBadgeText({ text: badge.text }),
-    api.action.setBadgeBackgroundColor({ color: badge.color }),
-    api.action.setBadgeTextColor?.({ color: "#ffffff" }),
-    api.action.setTitle({ title }),
-  ]);
+  try {
+    await Promise.all([
+      api.action.setBadgeText({ text: badge.text }),
+      api.action.setBadgeBackgroundColor({ color: badge.color }),
+      api.action.setBadgeTextColor?.({ color: "#ffffff" }),
+      api.action.setTitle({ title }),
+    ]);
+  } catch {
+    // The notification still tells.
+  }
 }
 
 async function showBusy(url) {
@@ -107,13 +112,10 @@ async function sendAndNotify(url) {
     return showOutcome({ outcome: "notSent", text: text("noPageAddress") });
   }
   waiting += 1;
-  let result;
-  try {
-    await showBusy(url);
-    result = await sendLink(url);
-  } finally {
-    waiting -= 1;
-  }
+  await showBusy(url);
+  // Never rejects: every failure comes back as an outcome to show.
+  const result = await sendLink(url);
+  waiting -= 1;
   return showOutcome(result);
 }
 
