@@ -55,17 +55,52 @@ QString Plain(const QString &Text)
     return QString::fromUtf8(StandardStreams::Escape(Text));
 }
 
+// The language of one answer: the browser's, where the host speaks it, so
+// that a notification's title from the browser and its text from the host
+// agree; otherwise the one the user's environment gave the host. Spoken while
+// this lives, then the host's own again.
+class TAnswerLanguage
+{
+public:
+    explicit TAnswerLanguage(QByteArrayView Payload)
+        : m_own(L10n::CurrentLanguage())
+    {
+        const QString Wanted = NativeMessage::AnswerLanguage(
+            NativeMessage::RequestLanguage(Payload), L10n::AvailableLanguages());
+        if (!Wanted.isEmpty() && Wanted != m_own) {
+            L10n::UseLanguage(Wanted);
+            m_switched = true;
+        }
+    }
+    ~TAnswerLanguage()
+    {
+        if (m_switched)
+            L10n::UseLanguage(m_own);
+    }
+    TAnswerLanguage(const TAnswerLanguage &) = delete;
+    TAnswerLanguage &operator=(const TAnswerLanguage &) = delete;
+
+private:
+    QString m_own;
+    bool m_switched = false;
+};
+
 // Sends each link a request asks for with the service as the settings have it
 // now. One message client serves every request: each exchange is a
 // connection of its own, and the client keeps its frame buffers between them.
 class TSender
 {
 public:
-    TSender() { m_client.SetTimeOut(ServiceSettings::TimeOutMs); }
+    TSender()
+    {
+        m_client.SetTimeOut(ServiceSettings::TimeOutMs);
+        m_client.OnMessageSent = [this](QObject *) { m_linkWentOut = true; };
+    }
 
     // The answer to one request, header included.
     QByteArray Answer(QByteArrayView Payload)
     {
+        const TAnswerLanguage Speaking(Payload);
         const NativeMessage::TRequest Request = NativeMessage::ParseRequest(Payload);
         if (!Request.Error.isEmpty())
             return NativeMessage::EncodeError(Request.Error);
@@ -74,6 +109,7 @@ public:
             return NativeMessage::EncodeError(Refusal);
 
         QString Failure;
+        m_linkWentOut = false;
         try {
             // Read once for each request, only ever read, and never from the
             // environment: a browser's environment is not the user's shell,
@@ -96,12 +132,15 @@ public:
         } catch (const std::exception &Error) {
             Failure = QString::fromLocal8Bit(Error.what());
         }
-        return NativeMessage::EncodeError(
-            Plain(Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure));
+        const QString Shown = Plain(
+            Failure.isEmpty() ? QCoreApplication::translate("varnello-send", "Failed") : Failure);
+        return m_linkWentOut ? NativeMessage::EncodeMaybeReceived(Shown) : NativeMessage::EncodeError(Shown);
     }
 
 private:
     TMsgClient m_client;
+    // Once both frames are out, a failure may come after the service took the link.
+    bool m_linkWentOut = false;
 };
 
 // The standard input as messages come; the browser writes each whole, but a

@@ -1,5 +1,6 @@
 #include "NativeMessage.h"
 
+#include "Language.h"
 #include "TextSafety.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <QStringView>
 #include <QUrl>
 
@@ -48,7 +50,7 @@ bool HoldsBlankOrControl(const QString &Text)
     return false;
 }
 
-QByteArray Encode(const QString &Key, QString Text)
+QByteArray Encode(const QString &Key, QString Text, bool MaybeReceived = false)
 {
     if (Text.size() > MaxAnswerText) {
         qsizetype Keep = MaxAnswerText;
@@ -57,11 +59,34 @@ QByteArray Encode(const QString &Key, QString Text)
             --Keep;
         Text = Text.left(Keep) + QChar(0x2026);
     }
-    const QByteArray Json = QJsonDocument(QJsonObject{{Key, Text}}).toJson(QJsonDocument::Compact);
+    QJsonObject Object{{Key, Text}};
+    if (MaybeReceived)
+        Object.insert(QStringLiteral("maybeReceived"), true);
+    const QByteArray Json = QJsonDocument(Object).toJson(QJsonDocument::Compact);
     const auto Length = static_cast<std::uint32_t>(Json.size());
     QByteArray Bytes(HeaderSize, Qt::Uninitialized);
     std::memcpy(Bytes.data(), &Length, HeaderSize);
     return Bytes + Json;
+}
+
+// A language tag as browsers give theirs: a language of two or three letters,
+// then subtags of up to eight letters or digits, joined by "-" (or "_", as
+// locale names have it). Anything else, however close, is not taken.
+bool IsLanguageTag(const QString &Tag)
+{
+    constexpr qsizetype MaxTagSize = 35;
+    if (Tag.isEmpty() || Tag.size() > MaxTagSize)
+        return false;
+    const QStringList Parts = Tag.split(QRegularExpression(QStringLiteral("[-_]")));
+    static const QRegularExpression First(QStringLiteral("\\A[A-Za-z]{2,3}\\z"));
+    static const QRegularExpression Other(QStringLiteral("\\A[A-Za-z0-9]{1,8}\\z"));
+    if (!First.match(Parts.first()).hasMatch())
+        return false;
+    for (qsizetype Index = 1; Index < Parts.size(); ++Index) {
+        if (!Other.match(Parts.at(Index)).hasMatch())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -150,6 +175,21 @@ QString LinkRefusal(const QString &Url)
     return QString();
 }
 
+QString RequestLanguage(QByteArrayView Payload)
+{
+    if (!Payload.isValidUtf8())
+        return QString();
+    const QJsonValue Tag = QJsonDocument::fromJson(Payload.toByteArray()).object().value(QLatin1String("lang"));
+    return Tag.isString() && IsLanguageTag(Tag.toString()) ? Tag.toString() : QString();
+}
+
+QString AnswerLanguage(const QString &Tag, const QStringList &Available)
+{
+    if (!IsLanguageTag(Tag))
+        return QString();
+    return L10n::MatchLanguage(Tag, Available);
+}
+
 QByteArray EncodeReply(const QString &Text)
 {
     return Encode(QStringLiteral("reply"), Text);
@@ -158,6 +198,11 @@ QByteArray EncodeReply(const QString &Text)
 QByteArray EncodeError(const QString &Text)
 {
     return Encode(QStringLiteral("error"), Text);
+}
+
+QByteArray EncodeMaybeReceived(const QString &Text)
+{
+    return Encode(QStringLiteral("error"), Text, true);
 }
 
 QString TooLongText(std::uint32_t Length)

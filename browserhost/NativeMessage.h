@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -11,8 +12,11 @@
 // request can be wrong is tried in a table and by a fuzzer.
 //
 // Each message is a 32-bit length in the machine's byte order, then that many
-// bytes of UTF-8 JSON. The browser asks {"url": "..."}; the host answers
-// {"reply": "..."} or {"error": "..."}.
+// bytes of UTF-8 JSON. The browser asks {"url": "...", "lang": "pt-BR"}, where
+// "lang" is the browser's own language and may be missing; the host answers
+// {"reply": "..."}, {"error": "..."}, or {"error": "...", "maybeReceived": true}
+// when the link went out and then the exchange failed, so that the user knows
+// the service may have it and does not simply send it again.
 namespace NativeMessage {
 
 constexpr qsizetype HeaderSize = 4;
@@ -48,10 +52,22 @@ TRequest ParseRequest(QByteArrayView Payload);
 // the browser's own pages never leave the browser.
 QString LinkRefusal(const QString &Url);
 
+// The language tag a request names in "lang" ("de", "pt-BR", "zh-Hans-CN"), or
+// empty when the payload is no JSON object of UTF-8, has no "lang" text, or
+// names no tag: a language that cannot be read is no reason to refuse a link.
+QString RequestLanguage(QByteArrayView Payload);
+
+// The language of the host's to answer Tag in: English, one of Available
+// ("de", "pt_BR"), or empty when the host has none of Tag's, so that it keeps
+// the one the user's environment gave it.
+QString AnswerLanguage(const QString &Tag, const QStringList &Available);
+
 // A whole answer, header included. Text goes into JSON as it is; the caller
 // makes it plain (StandardStreams::Escape) first.
 QByteArray EncodeReply(const QString &Text);
 QByteArray EncodeError(const QString &Text);
+// An error after the link went out: the service may have received it.
+QByteArray EncodeMaybeReceived(const QString &Text);
 
 // The errors of a stream that cannot go on: after these nothing more is read.
 QString TooLongText(std::uint32_t Length);

@@ -1,13 +1,16 @@
 // Any bytes as what a browser writes to its native messaging host: the stream
 // is cut into messages without reading outside it, a request is taken only
 // when it is one JSON object of UTF-8 text with a "url" string, a link passes
-// only with a scheme that may leave the browser, and every answer is a whole
-// message of valid UTF-8 JSON that reads back as the text put in.
+// only with a scheme that may leave the browser, a language is taken only as a
+// short ASCII tag that the request holds as its "lang" and only ever chooses
+// one of the host's languages, and every answer is a whole message of valid
+// UTF-8 JSON that reads back as the text put in.
 #include "NativeMessage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,13 +23,14 @@ void Check(bool Condition)
         std::abort();
 }
 
-void CheckAnswer(const QByteArray &Answer, const QString &Key, const QString &Text)
+void CheckAnswer(const QByteArray &Answer, const QString &Key, const QString &Text, bool MaybeReceived = false)
 {
     const NativeMessage::TFrame Frame = NativeMessage::ReadFrame(Answer);
     Check(Frame.State == NativeMessage::TFrame::Complete && Frame.Consumed == Answer.size());
     Check(Frame.Payload.isValidUtf8());
     const QJsonDocument Document = QJsonDocument::fromJson(Frame.Payload.toByteArray());
-    Check(Document.isObject() && Document.object().size() == 1);
+    Check(Document.isObject() && Document.object().size() == (MaybeReceived ? 2 : 1));
+    Check(Document.object().value("maybeReceived").toBool() == MaybeReceived);
     const QString Read = Document.object().value(Key).toString();
     if (Text.size() <= NativeMessage::MaxAnswerText && Text.isValidUtf16())
         Check(Read == Text);
@@ -39,6 +43,22 @@ bool HasAllowedScheme(const QString &Url)
     const QString Lower = Url.toLower();
     return Lower.startsWith(QLatin1String("http://")) || Lower.startsWith(QLatin1String("https://"))
         || Lower.startsWith(QLatin1String("ftp://")) || Lower.startsWith(QLatin1String("magnet:?"));
+}
+
+void CheckLanguage(QByteArrayView Payload)
+{
+    const QString Tag = NativeMessage::RequestLanguage(Payload);
+    const QStringList Available{"de", "pt_BR", "zh_CN"};
+    const QString Spoken = NativeMessage::AnswerLanguage(Tag, Available);
+    Check(Spoken.isEmpty() || Spoken == QLatin1String("en") || Available.contains(Spoken));
+    if (Tag.isEmpty()) {
+        Check(Spoken.isEmpty());
+        return;
+    }
+    Check(Payload.isValidUtf8() && Tag.size() <= 35);
+    for (const QChar Character : Tag)
+        Check(Character.unicode() < 0x80 && (Character.isLetterOrNumber() || Character == u'-' || Character == u'_'));
+    Check(QJsonDocument::fromJson(Payload.toByteArray()).object().value("lang").toString() == Tag);
 }
 
 } // namespace
@@ -65,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         Check(Frame.Consumed <= Rest.size());
         Check(Frame.Payload.data() == Rest.data() + NativeMessage::HeaderSize);
 
+        CheckLanguage(Frame.Payload);
         const NativeMessage::TRequest Request = NativeMessage::ParseRequest(Frame.Payload);
         if (Request.Error.isEmpty()) {
             Check(Frame.Payload.isValidUtf8());
@@ -77,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
             } else {
                 CheckAnswer(NativeMessage::EncodeError(Refusal), "error", Refusal);
             }
+            CheckAnswer(NativeMessage::EncodeMaybeReceived(Request.Url), "error", Request.Url, true);
         } else {
             Check(Request.Url.isEmpty());
             CheckAnswer(NativeMessage::EncodeError(Request.Error), "error", Request.Error);

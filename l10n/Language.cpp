@@ -187,6 +187,11 @@ QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiL
     return SourceLanguage;
 }
 
+QString MatchLanguage(const QString &Name, const QStringList &Available)
+{
+    return LanguageOf(Name, Available).value_or(QString());
+}
+
 QStringList AvailableLanguages()
 {
     // The catalogues built in, as the build found them; listing the resources

@@ -32,6 +32,10 @@ struct TLocaleVariables
 // language alone. Nothing found means English.
 QString ChooseLanguage(const TLocaleVariables &Variables, const QStringList &UiLanguages, const QStringList &Available);
 
+// The language one name asks for, by the rule above: English, one of
+// Available, or empty when it names neither (nor the C locale, which is English).
+QString MatchLanguage(const QString &Name, const QStringList &Available);
+
 // The languages with a catalogue of the program's own, such as "de" or "pt_BR".
 QStringList AvailableLanguages();
 

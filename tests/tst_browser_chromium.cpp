@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -18,8 +19,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -218,6 +221,10 @@ private Q_SLOTS:
     void linkFromThePageIsSentWithTheStoredPassword();
     void refusingServiceIsReported();
     void toolbarButtonOnALocalFileIsRefused();
+    void whatTheMenuWasOpenedOn_data();
+    void whatTheMenuWasOpenedOn();
+    void buttonIsBusyWhileTheServiceIsWaitedFor();
+    void serviceThatMayHaveTheLinkIsToldApart();
 
 private:
     QString ConfigFolder() const { return m_scratch.filePath(QStringLiteral("config")); }
@@ -225,6 +232,9 @@ private:
     // Runs Expression in the extension's service worker and gives its value,
     // a promise's once it settles.
     QJsonValue InWorker(const QString &Expression);
+    // The toolbar button's badge and tooltip as the browser keeps them for
+    // its toolbar: the text of each, as "BADGE | TITLE".
+    QString Button();
 
     QTemporaryDir m_scratch;
     TDevToolsPipe m_devTools;
@@ -378,6 +388,13 @@ QJsonValue TestBrowserChromium::InWorker(const QString &Expression)
     return Result.value("result").toObject().value("value");
 }
 
+QString TestBrowserChromium::Button()
+{
+    const QJsonArray Both =
+        InWorker("Promise.all([chrome.action.getBadgeText({}), chrome.action.getTitle({})])").toArray();
+    return Both.at(0).toString() + QStringLiteral(" | ") + Both.at(1).toString();
+}
+
 void TestBrowserChromium::linkFromThePageIsSentWithTheStoredPassword()
 {
     TFakeService Service(ReplyScript());
@@ -389,6 +406,7 @@ void TestBrowserChromium::linkFromThePageIsSentWithTheStoredPassword()
     QCOMPARE(Shown.toObject().value("title").toString(), EnglishText("sentTitle"));
     QCOMPARE(Shown.toObject().value("message").toString(), QString::fromLatin1(Wire::Reply));
     QVERIFY(!InWorker("chrome.notifications.getAll()").toObject().isEmpty());
+    QCOMPARE(Button(), QStringLiteral("\u2713 | ") + EnglishText("sentTitle") + u'\n' + QLatin1String(Wire::Reply));
 
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Accepted(), 1);
@@ -404,6 +422,7 @@ void TestBrowserChromium::refusingServiceIsReported()
         "onMenuClicked(" + Literal({{"menuItemId", "send-link"}, {"linkUrl", m_link}}) + ")");
     QCOMPARE(Shown.toObject().value("title").toString(), EnglishText("notSentTitle"));
     QCOMPARE(Shown.toObject().value("message").toString(), ServiceCase(TServiceAct::Refused).Errors.at(0));
+    QCOMPARE(Button(), "! | " + EnglishText("notSentTitle") + u'\n' + ServiceCase(TServiceAct::Refused).Errors.at(0));
 }
 
 void TestBrowserChromium::toolbarButtonOnALocalFileIsRefused()
@@ -417,6 +436,103 @@ void TestBrowserChromium::toolbarButtonOnALocalFileIsRefused()
     QCOMPARE(Shown.toObject().value("message").toString(),
         QStringLiteral("Only http, https, ftp and magnet links can be sent, not file: links"));
     QCOMPARE(Service.Accepted(), 0);
+    QCOMPARE(Button(), "! | " + EnglishText("notSentTitle") + u'\n' + Shown.toObject().value("message").toString());
+
+    // The button's keyboard shortcut, which the browser took as suggested.
+    const QJsonArray Commands = InWorker("chrome.commands.getAll()").toArray();
+    QCOMPARE(Commands.size(), 1);
+    QCOMPARE(Commands.at(0).toObject().value("name").toString(), QStringLiteral("_execute_action"));
+    QCOMPARE(Commands.at(0).toObject().value("shortcut").toString(), QStringLiteral("Ctrl+Shift+F"));
+}
+
+void TestBrowserChromium::whatTheMenuWasOpenedOn_data()
+{
+    QTest::addColumn<QJsonObject>("Info"); // what the browser hands the menu's handler
+    QTest::addColumn<QString>("Sent");     // the link the service receives; empty: none
+    QTest::addColumn<QString>("Refusal");
+
+    const QString Iso = QStringLiteral("http://files.example.org/iso/a.iso");
+    QTest::newRow("image") << QJsonObject{{"mediaType", "image"}, {"srcUrl", Iso}} << Iso << QString();
+    QTest::newRow("video") << QJsonObject{{"mediaType", "video"}, {"srcUrl", "https://v.example.org/a.webm"}}
+                           << "https://v.example.org/a.webm" << QString();
+    QTest::newRow("audio") << QJsonObject{{"mediaType", "audio"}, {"srcUrl", "ftp://ftp.example.org/a.ogg"}}
+                           << "ftp://ftp.example.org/a.ogg" << QString();
+    // A linked image names what a click on it opens: the link goes.
+    QTest::newRow("image in a link") << QJsonObject{{"mediaType", "image"}, {"srcUrl", "http://a.example.org/t.png"},
+        {"linkUrl", Iso}} << Iso << QString();
+    QTest::newRow("selected URL, blanks around")
+        << QJsonObject{{"selectionText", " " + Iso + "\n"}} << Iso << QString();
+    QTest::newRow("selected magnet link")
+        << QJsonObject{{"selectionText", "magnet:?xt=urn:btih:c12f"}} << "magnet:?xt=urn:btih:c12f" << QString();
+    QTest::newRow("selected file: URL") << QJsonObject{{"selectionText", "file:///etc/passwd"}} << QString()
+                                        << "Only http, https, ftp and magnet links can be sent, not file: links";
+    QTest::newRow("selected words") << QJsonObject{{"selectionText", "see http://a.example.org/"}} << QString()
+                                    << "Only http, https, ftp and magnet links can be sent, and this is not a URL";
+    QTest::newRow("image inline") << QJsonObject{{"mediaType", "image"}, {"srcUrl", "data:image/png;base64,iVBO"}}
+                                  << QString() << "Only http, https, ftp and magnet links can be sent, not data: links";
+}
+
+void TestBrowserChromium::whatTheMenuWasOpenedOn()
+{
+    QFETCH(QJsonObject, Info);
+    QFETCH(QString, Sent);
+    QFETCH(QString, Refusal);
+
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    Info.insert("menuItemId", "send-link");
+    const QJsonObject Shown = InWorker("onMenuClicked(" + Literal(Info) + ")").toObject();
+    if (Sent.isEmpty()) {
+        QCOMPARE(Shown.value("title").toString(), EnglishText("notSentTitle"));
+        QCOMPARE(Shown.value("message").toString(), Refusal);
+        QCOMPARE(Service.Accepted(), 0);
+    } else {
+        QCOMPARE(Shown.value("title").toString(), EnglishText("sentTitle"));
+        QVERIFY(Service.WaitForFinished(1));
+        QCOMPARE(Service.Requests().at(0), Wire::Request(Secret, Sent.toUtf8()));
+    }
+}
+
+void TestBrowserChromium::buttonIsBusyWhileTheServiceIsWaitedFor()
+{
+    // The service holds its reply until the test has looked at the button.
+    auto Received = std::make_shared<std::promise<void>>();
+    auto Release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> Released = Release->get_future().share();
+    std::future<void> HasRequest = Received->get_future();
+    TFakeService Service([Received, Released](TServiceConnection &Connection) {
+        Connection.ReadFrames();
+        Received->set_value();
+        Released.wait_for(std::chrono::milliseconds(StepLimitMs));
+        Connection.Send(Wire::Reply);
+        Connection.WaitForClientClose();
+    });
+    StoreService(Service.Port());
+
+    QVERIFY(InWorker(
+        "globalThis.sending = onMenuClicked(" + Literal({{"menuItemId", "send-link"}, {"linkUrl", m_link}}) + "), true")
+                .toBool());
+    QVERIFY(HasRequest.wait_for(std::chrono::milliseconds(StepLimitMs)) == std::future_status::ready);
+    QCOMPARE(Button(), "\u2026 | Sending to the download service\u2026\n" + m_link);
+    Release->set_value();
+    QCOMPARE(InWorker("globalThis.sending").toObject().value("title").toString(), EnglishText("sentTitle"));
+    QCOMPARE(Button(), QStringLiteral("\u2713 | ") + EnglishText("sentTitle") + u'\n' + QLatin1String(Wire::Reply));
+}
+
+void TestBrowserChromium::serviceThatMayHaveTheLinkIsToldApart()
+{
+    // The whole request is read, and the reply stops short: the user must
+    // not take it for a link that never went.
+    const TExchange Exchange{Secret, m_link.toUtf8(), 3000};
+    TScriptedService Service(TServiceAct::ShortReply, Exchange);
+    StoreService(Service.Port());
+
+    const QJsonObject Shown =
+        InWorker("onMenuClicked(" + Literal({{"menuItemId", "send-link"}, {"linkUrl", m_link}}) + ")").toObject();
+    const QString Why = ServiceCase(TServiceAct::ShortReply).Errors.at(0);
+    QCOMPARE(Shown.value("title").toString(), EnglishText("maybeReceivedTitle"));
+    QCOMPARE(Shown.value("message").toString(), Why);
+    QCOMPARE(Button(), "? | " + EnglishText("maybeReceivedTitle") + u'\n' + Why);
 }
 
 QTEST_GUILESS_MAIN(TestBrowserChromium)

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -49,6 +50,12 @@ QByteArray Request(const QString &Url)
     return Message(QJsonDocument(QJsonObject{{"url", Url}}).toJson(QJsonDocument::Compact));
 }
 
+// A request from a browser that speaks Language.
+QByteArray Request(const QString &Url, const QJsonValue &Language)
+{
+    return Message(QJsonDocument(QJsonObject{{"url", Url}, {"lang", Language}}).toJson(QJsonDocument::Compact));
+}
+
 QString Reply(const QString &Text)
 {
     return QStringLiteral("reply: ") + Text;
@@ -57,6 +64,12 @@ QString Reply(const QString &Text)
 QString Error(const QString &Text)
 {
     return QStringLiteral("error: ") + Text;
+}
+
+// An error after the link went out: the service may have it.
+QString MaybeReceived(const QString &Text)
+{
+    return QStringLiteral("maybe received: ") + Text;
 }
 
 const QString NotSetUp = QStringLiteral("No service is set up: open Remote Varnello Client and enter its address");
@@ -68,8 +81,9 @@ QString NotScheme(const char *Scheme)
         .arg(QLatin1String(Scheme));
 }
 
-// The answers in Bytes, each as "reply: TEXT" or "error: TEXT"; anything that
-// is not a whole answer, or is more than one, shows as a line of its own.
+// The answers in Bytes, each as "reply: TEXT", "error: TEXT" or "maybe
+// received: TEXT"; anything that is not a whole answer, or is more than one,
+// shows as a line of its own.
 QStringList Answers(QByteArrayView Bytes)
 {
     QStringList Result;
@@ -82,13 +96,16 @@ QStringList Answers(QByteArrayView Bytes)
         }
         const QByteArray Json = Bytes.sliced(4, Length).toByteArray();
         Bytes = Bytes.sliced(4 + Length);
-        const QJsonObject Object = QJsonDocument::fromJson(Json).object();
+        QJsonObject Object = QJsonDocument::fromJson(Json).object();
+        const bool Maybe = Object.take(QStringLiteral("maybeReceived")) == QJsonValue(true);
         if (Object.size() != 1 || !Object.begin()->isString()
-            || !QStringList{"reply", "error"}.contains(Object.begin().key())) {
+            || !QStringList{"reply", "error"}.contains(Object.begin().key())
+            || (Maybe && Object.begin().key() != QStringLiteral("error"))) {
             Result.append(QStringLiteral("<not an answer: %1>").arg(QString::fromUtf8(Json)));
             continue;
         }
-        Result.append(Object.begin().key() + QStringLiteral(": ") + Object.begin()->toString());
+        Result.append((Maybe ? QStringLiteral("maybe received") : Object.begin().key()) + QStringLiteral(": ")
+            + Object.begin()->toString());
     }
     return Result;
 }
@@ -399,7 +416,15 @@ void TestBrowserHost::answers()
     if (Case.Errors.isEmpty()) {
         QCOMPARE(Got[0], Reply(Wire::Reply));
     } else {
-        QVERIFY2(Got[0].startsWith("error: ") && Case.Errors.contains(Got[0].mid(7)), qPrintable(Got[0]));
+        // A service that took the request, or a reply that was waited for,
+        // means the link went out: the user must not simply send it again.
+        // One that nothing listens on, or that stopped reading, never had it.
+        const bool WentOut = Case.TakesRequest || Got[0].contains("may have received");
+        const bool NeverOut = Act == TServiceAct::Refused || Act == TServiceAct::StopReading;
+        const QStringList Allowed = {
+            WentOut ? QString() : Error(QString()), NeverOut ? QString() : MaybeReceived(QString())};
+        const QString Kind = Got[0].section(u':', 0, 0) + QStringLiteral(": ");
+        QVERIFY2(Allowed.contains(Kind) && Case.Errors.contains(Got[0].mid(Kind.size())), qPrintable(Got[0]));
     }
     // The error alone, never prefixed with the link as varnello-send prints it.
     QVERIFY(!Got[0].contains("example.org"));
@@ -528,11 +553,10 @@ void TestBrowserHost::speaksTheUsersLanguage_data()
     // No settings are stored: the first request is answered without a service.
     const QByteArray Https = Request("https://example.org/file.iso");
     const QStringList German{"LANG=de_DE.UTF-8"};
+    const QString GermanNotSetUp = QStringLiteral(
+        "Kein Dienst eingerichtet: Öffnen Sie Remote Varnello Client und geben Sie seine Adresse ein");
     QTest::newRow("not set up: German, LC_ALL unset")
-        << German << QStringList() << Https
-        << QStringList{Error("Kein Dienst eingerichtet: Öffnen Sie Remote Varnello Client und geben Sie seine "
-                             "Adresse ein")}
-        << QString() << 0;
+        << German << QStringList() << Https << QStringList{Error(GermanNotSetUp)} << QString() << 0;
     QTest::newRow("not set up: LC_ALL=C over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << QStringList()
                                                     << Https << QStringList{Error(NotSetUp)} << QString() << 0;
     QTest::newRow("refused link: LANGUAGE in an English session")
@@ -544,6 +568,36 @@ void TestBrowserHost::speaksTheUsersLanguage_data()
         << QStringList{"LANG=ru_RU.UTF-8"} << QStringList() << Header(30).left(2)
         << QStringList{Error("Запрос оборвался в поле длины (получено байт: 2 из 4); ничего не отправлено")}
         << QString() << 0;
+    // The browser's language, where the host has it: an English browser on a
+    // German desktop reads English, title and text alike.
+    QTest::newRow("English browser, German desktop")
+        << German << QStringList() << Request("https://example.org/file.iso", "en-US") << QStringList{Error(NotSetUp)}
+        << QString() << 0;
+    QTest::newRow("French browser, English desktop")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList() << Request("https://example.org/file.iso", "fr-FR")
+        << QStringList{Error("Aucun service n'est configuré : ouvrez Remote Varnello Client et saisissez son adresse")}
+        << QString() << 0;
+    QTest::newRow("browser's language refused with the link")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList() << Request("file:///etc/passwd", "ja")
+        << QStringList{Error(
+               "送信できるのは http、https、ftp、magnet のリンクだけです。file: のリンクは送信できません")}
+        << QString() << 0;
+    // One answer's language does not stay for the next request's.
+    QTest::newRow("French, then no language")
+        << German << QStringList() << Request("https://example.org/a", "fr") + Request("https://example.org/b")
+        << QStringList{Error("Aucun service n'est configuré : ouvrez Remote "
+                             "Varnello Client et saisissez son adresse"),
+               Error(GermanNotSetUp)}
+        << QString() << 0;
+    // A language the host lacks, or one it cannot read, is no error: the
+    // desktop's language answers.
+    for (const QJsonValue &Language : {QJsonValue("sw-KE"), QJsonValue("zh-TW"), QJsonValue("de_DE.UTF-8@euro"),
+             QJsonValue("../de"), QJsonValue(49), QJsonValue(QJsonObject{{"de", true}})}) {
+        const QByteArray Shown = QJsonDocument(QJsonArray{Language}).toJson(QJsonDocument::Compact);
+        QTest::addRow("German desktop, lang %s", Shown.constData())
+            << German << QStringList() << Request("https://example.org/file.iso", Language)
+            << QStringList{Error(GermanNotSetUp)} << QString() << 0;
+    }
     QTest::newRow("usage error: German")
         << German << QStringList{"http://example.org/"} << QByteArray() << QStringList()
         << QStringLiteral("varnello-browser-host: nimmt weder eine URL noch eine Option an; ein Webbrowser startet es")

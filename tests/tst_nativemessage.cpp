@@ -49,6 +49,10 @@ private Q_SLOTS:
     void parseRequest();
     void linkRefusal_data();
     void linkRefusal();
+    void requestLanguage_data();
+    void requestLanguage();
+    void answerLanguage_data();
+    void answerLanguage();
     void answers_data();
     void answers();
     void endsOfAStreamThatCannotGoOn();
@@ -235,6 +239,91 @@ void TestNativeMessage::linkRefusal()
     QCOMPARE(NativeMessage::LinkRefusal(Url), Refusal);
 }
 
+void TestNativeMessage::requestLanguage_data()
+{
+    QTest::addColumn<QByteArray>("Payload");
+    QTest::addColumn<QString>("Tag"); // empty: the request names none that can be read
+
+    QTest::newRow("Chromium's") << QByteArray(R"({"url":"http://a/","lang":"pt-BR"})") << "pt-BR";
+    QTest::newRow("Firefox's") << QByteArray(R"({"url":"http://a/","lang":"en-US"})") << "en-US";
+    QTest::newRow("language alone") << QByteArray(R"({"lang":"ja","url":"http://a/"})") << "ja";
+    QTest::newRow("script and territory") << QByteArray(R"({"lang":"zh-Hans-CN"})") << "zh-Hans-CN";
+    QTest::newRow("region by number") << QByteArray(R"({"lang":"es-419"})") << "es-419";
+    QTest::newRow("locale name") << QByteArray(R"({"lang":"de_DE"})") << "de_DE";
+    QTest::newRow("request refused otherwise: no url") << QByteArray(R"({"lang":"fr"})") << "fr";
+
+    QTest::newRow("none") << QByteArray(R"({"url":"http://a/"})") << QString();
+    QTest::newRow("empty") << QByteArray(R"({"lang":""})") << QString();
+    QTest::newRow("number") << QByteArray(R"({"lang":7})") << QString();
+    QTest::newRow("list") << QByteArray(R"({"lang":["de"]})") << QString();
+    QTest::newRow("null") << QByteArray(R"({"lang":null})") << QString();
+    QTest::newRow("one letter") << QByteArray(R"({"lang":"C"})") << QString();
+    QTest::newRow("C locale name") << QByteArray(R"({"lang":"POSIX"})") << QString();
+    QTest::newRow("codeset") << QByteArray(R"({"lang":"de_DE.UTF-8"})") << QString();
+    QTest::newRow("path") << QByteArray(R"({"lang":"../../../etc/passwd"})") << QString();
+    QTest::newRow("catalogue name") << QByteArray(R"({"lang":"varnello_de"})") << QString();
+    QTest::newRow("blank") << QByteArray(R"({"lang":"de "})") << QString();
+    QTest::newRow("empty subtag") << QByteArray(R"({"lang":"de--DE"})") << QString();
+    QTest::newRow("ends in a dash") << QByteArray(R"({"lang":"de-"})") << QString();
+    QTest::newRow("subtag too long") << QByteArray(R"({"lang":"de-abcdefghi"})") << QString();
+    QTest::newRow("not ASCII") << QByteArray("{\"lang\":\"d\xc3\xa9\"}") << QString();
+    QTest::newRow("NUL") << QByteArray(R"({"lang":"de\u0000"})") << QString();
+    // Each subtag within its eight characters, the whole beyond any tag's length.
+    QTest::newRow("longer than a tag") << QByteArray(R"({"lang":"de-aaaaaaaa-bbbbbbbb-cccccccc-dddddddd"})")
+                                       << QString();
+    QTest::newRow("not an object") << QByteArray(R"(["lang","de"])") << QString();
+    QTest::newRow("not UTF-8") << QByteArray("{\"lang\":\"de\",\"url\":\"\xff\"}") << QString();
+    QTest::newRow("two objects") << QByteArray(R"({"lang":"de"}{"lang":"fr"})") << QString();
+}
+
+void TestNativeMessage::requestLanguage()
+{
+    QFETCH(QByteArray, Payload);
+    QFETCH(QString, Tag);
+    QCOMPARE(NativeMessage::RequestLanguage(Payload), Tag);
+    // Whatever it says, the language is never why a link is refused.
+    const NativeMessage::TRequest Request = NativeMessage::ParseRequest(Payload);
+    if (Payload.contains("\"url\":\"http://a/\"") && Payload.isValidUtf8())
+        QCOMPARE(Request.Error, QString());
+}
+
+void TestNativeMessage::answerLanguage_data()
+{
+    QTest::addColumn<QString>("Tag");
+    QTest::addColumn<QString>("Language"); // empty: the host keeps its own
+
+    QTest::newRow("language and territory") << "pt-BR"
+                                            << "pt_BR";
+    QTest::newRow("language alone") << "de"
+                                    << "de";
+    QTest::newRow("territory the host lacks") << "de-AT"
+                                              << "de";
+    QTest::newRow("in capitals") << "JA-JP"
+                                 << "ja";
+    // An English browser reads English, whatever the desktop speaks.
+    QTest::newRow("English") << "en-US"
+                             << "en";
+    QTest::newRow("English alone") << "en"
+                                   << "en";
+    QTest::newRow("simplified Chinese by script") << "zh-Hans-SG"
+                                                  << "zh_CN";
+    QTest::newRow("simplified Chinese by territory") << "zh-CN"
+                                                     << "zh_CN";
+    QTest::newRow("traditional Chinese") << "zh-TW" << QString();
+    QTest::newRow("Portuguese of Portugal") << "pt-PT" << QString();
+    QTest::newRow("a language the host lacks") << "sw" << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("not a tag") << "C.UTF-8" << QString();
+}
+
+void TestNativeMessage::answerLanguage()
+{
+    QFETCH(QString, Tag);
+    QFETCH(QString, Language);
+    const QStringList Available{"de", "es", "fr", "it", "ja", "pt_BR", "ru", "zh_CN"};
+    QCOMPARE(NativeMessage::AnswerLanguage(Tag, Available), Language);
+}
+
 void TestNativeMessage::answers_data()
 {
     QTest::addColumn<bool>("IsReply");
@@ -265,17 +354,18 @@ void TestNativeMessage::answers()
     QFETCH(QString, Text);
     QFETCH(QString, Shown);
 
-    const QByteArray Bytes = IsReply ? NativeMessage::EncodeReply(Text) : NativeMessage::EncodeError(Text);
-    const NativeMessage::TFrame Frame = NativeMessage::ReadFrame(Bytes);
-    QVERIFY(Frame.State == NativeMessage::TFrame::Complete);
-    QCOMPARE(Frame.Consumed, Bytes.size());
-    QVERIFY(Frame.Payload.isValidUtf8());
-    QJsonParseError Error;
-    const QJsonDocument Document = QJsonDocument::fromJson(Frame.Payload.toByteArray(), &Error);
-    QCOMPARE(Error.error, QJsonParseError::NoError);
-    const QJsonObject Object = Document.object();
-    QCOMPARE(Object.keys(), QStringList{IsReply ? "reply" : "error"});
-    QCOMPARE(Object.begin()->toString(), Shown);
+    auto Read = [](const QByteArray &Bytes) {
+        const NativeMessage::TFrame Frame = NativeMessage::ReadFrame(Bytes);
+        if (Frame.State != NativeMessage::TFrame::Complete || Frame.Consumed != Bytes.size()
+            || !Frame.Payload.isValidUtf8())
+            return QJsonObject{{"unreadable", QString::fromLatin1(Bytes.toHex())}};
+        return QJsonDocument::fromJson(Frame.Payload.toByteArray()).object();
+    };
+    const QString Key = IsReply ? "reply" : "error";
+    QCOMPARE(Read(IsReply ? NativeMessage::EncodeReply(Text) : NativeMessage::EncodeError(Text)),
+        (QJsonObject{{Key, Shown}}));
+    // The same text when the link went out before the exchange failed.
+    QCOMPARE(Read(NativeMessage::EncodeMaybeReceived(Text)), (QJsonObject{{"error", Shown}, {"maybeReceived", true}}));
 }
 
 void TestNativeMessage::endsOfAStreamThatCannotGoOn()
