@@ -151,6 +151,8 @@ private Q_SLOTS:
     void relativeRuntimeFolderIsIgnored();
     void noChannelIsSaidOnce_data();
     void noChannelIsSaidOnce();
+    void qtOptionWithoutItsValue_data();
+    void qtOptionWithoutItsValue();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1029,6 +1031,26 @@ void TestInstance::noChannelIsSaidOnce()
     QVERIFY2(Err.count(Said) == 1, Err.constData());
     const QByteArray Line = Err.mid(Err.indexOf(Said)).split('\n').front();
     QVERIFY2(Line.contains(reason), Line.constData());
+}
+
+void TestInstance::qtOptionWithoutItsValue_data()
+{
+    QTest::addColumn<QString>("option");
+    // Read as bundled letters, these were five unknown options, the help and
+    // the version.
+    for (const char *Option : {"-style", "-stylesheet", "-visual", "-platform"})
+        QTest::newRow(Option) << QString::fromLatin1(Option);
+}
+
+void TestInstance::qtOptionWithoutItsValue()
+{
+    QFETCH(QString, option);
+    const TRun Result = Run({option}, Environment());
+    QCOMPARE(Result.ExitCode, 2);
+    QVERIFY2(Result.Err.startsWith("remote-varnello-client: Missing value after '" + option.toUtf8() + "'.\n"),
+        Result.Err.constData());
+    QCOMPARE(Result.Out, QByteArray());
+    QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
 }
 
 QTEST_MAIN(TestInstance)
