@@ -33,6 +33,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void noChannelIsSaidOnce();
     void qtOptionWithoutItsValue_data();
     void qtOptionWithoutItsValue();
+    void windowClosedBeforeTakenFailsTheLaunch();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1051,6 +1053,45 @@ void TestInstance::qtOptionWithoutItsValue()
         Result.Err.constData());
     QCOMPARE(Result.Out, QByteArray());
     QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
+}
+
+// The launch stalls between the window's "ok" and its own "taken" (stopped
+// here on purpose), and the window meanwhile gives up and closes, dropping the
+// URL: "taken" cannot go out, and the launch must not report the URL handed over.
+void TestInstance::windowClosedBeforeTakenFailsTheLaunch()
+{
+    QLocalServer Window;
+    QVERIFY(Window.listen(TSingleInstance::SocketPath()));
+    QProcess *Launch = this->Launch({QStringLiteral("http://x/")}, Environment());
+    auto End = qScopeGuard([Launch] {
+        ::kill(pid_t(Launch->processId()), SIGCONT);
+        Launch->kill();
+        Launch->waitForFinished(5000);
+        delete Launch;
+    });
+    QSignalSpy Connected(&Window, &QLocalServer::newConnection);
+    QVERIFY(Connected.wait(15000));
+    QLocalSocket *Peer = Window.nextPendingConnection();
+    QVERIFY(Peer);
+    QVERIFY(ReadAtLeast(*Peer, int(Handover("http://x/").size())).endsWith("\nhttp://x/"));
+
+    const pid_t Pid = pid_t(Launch->processId());
+    QCOMPARE(::kill(Pid, SIGSTOP), 0);
+    siginfo_t Info{};
+    QCOMPARE(::waitid(P_PID, id_t(Pid), &Info, WSTOPPED | WNOWAIT), 0);
+    Peer->write("ok\n");
+    Peer->flush();
+    Peer->abort();
+    QCOMPARE(::kill(Pid, SIGCONT), 0);
+
+    QSignalSpy Finished(Launch, &QProcess::finished);
+    QVERIFY(Launch->state() == QProcess::NotRunning || Finished.wait(15000));
+    const QByteArray Err = Launch->readAllStandardError();
+    QVERIFY2(Launch->exitStatus() == QProcess::NormalExit && Launch->exitCode() == 1, Err.constData());
+    QVERIFY2(Err.startsWith("remote-varnello-client: The window already open closed the connection before it took "
+                            "the URL, which was not handed over ("),
+        Err.constData());
+    QCOMPARE(Err.count('\n'), 1);
 }
 
 QTEST_MAIN(TestInstance)
