@@ -170,8 +170,7 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
         //: %1 is a path, %2 a number of bytes.
         Error = QCoreApplication::translate(
             "SingleInstance", "the socket path %1 is longer than the %2 bytes a socket address holds.")
-                    .arg(Path)
-                    .arg(sizeof(sockaddr_un::sun_path) - 1);
+                    .arg(Path, QString::number(sizeof(sockaddr_un::sun_path) - 1));
         return TRole::Standalone;
     }
 

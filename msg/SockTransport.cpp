@@ -52,8 +52,7 @@ TSockTransport::TSockTransport(QObject *Owner)
         //: English only, and "windows sockets" is the classic name of the socket
         //: layer: translate the meaning, spelt correctly.
         throw ESockError(QCoreApplication::translate("MessageClient", "Initializaton of windows sockets failed (%1:%2)")
-                             .arg(Error)
-                             .arg(L10n::SystemErrorText(Error)));
+                             .arg(QString::number(Error), L10n::SystemErrorText(Error)));
     }
 }
 
@@ -221,7 +220,7 @@ bool TSockTransport::StartConnect(const THostAddress &Peer)
         if (const int Error = CreateSocket(Peer.Family()))
             RaiseSocketError(Error);
     }
-    Status(4, [&] { return QStringLiteral("Connecting to %1:%2").arg(Peer.ToString()).arg(m_port); });
+    Status(4, [&] { return QStringLiteral("Connecting to %1:%2").arg(Peer.ToString(), QString::number(m_port)); });
 
     m_state = TState::Connecting;
     int Result = ::connect(m_fd, Peer.SockAddr(), Peer.Length());

@@ -155,6 +155,8 @@ private Q_SLOTS:
     void qtOptionWithoutItsValue_data();
     void qtOptionWithoutItsValue();
     void windowClosedBeforeTakenFailsTheLaunch();
+    void placeholdersInAPathStayText_data();
+    void placeholdersInAPathStayText();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1092,6 +1094,51 @@ void TestInstance::windowClosedBeforeTakenFailsTheLaunch()
                             "the URL, which was not handed over ("),
         Err.constData());
     QCOMPARE(Err.count('\n'), 1);
+}
+
+void TestInstance::placeholdersInAPathStayText_data()
+{
+    QTest::addColumn<QString>("folder"); // the runtime folder, below the test's own
+    QTest::addColumn<QString>("block");  // what stands where the socket would be
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("error"); // or how it starts; PATH: the socket's path
+    const int Standalone = int(TSingleInstance::TRole::Standalone);
+    // A socket address holds 107 bytes and a terminating zero.
+    QTest::newRow("path too long") << QStringLiteral("%1 %2 ") + QString(110, u'r') << QString() << Standalone
+                                   << "the socket path PATH is longer than the 107 bytes a socket address holds.";
+    QTest::newRow("cannot listen") << QStringLiteral("%1 %2") << QStringLiteral("folder") << Standalone
+                                   << "cannot listen on PATH: QLocalServer::listen: "; // and the system's reason
+    QTest::newRow("no answer") << QStringLiteral("%1 %2") << QStringLiteral("silent")
+                               << int(TSingleInstance::TRole::Failed)
+                               << "The window already open did not answer within a second (PATH).";
+}
+
+// A runtime folder's name is the user's text, not a pattern: "%1" in it is
+// not filled in with what the message says after it.
+void TestInstance::placeholdersInAPathStayText()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, block);
+    QFETCH(int, role);
+    QFETCH(QString, error);
+    const QString Runtime = m_runtime->filePath(folder);
+    QVERIFY(QDir().mkpath(Runtime));
+    QFile::setPermissions(Runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
+    const QString Path = TSingleInstance::SocketPath();
+    QVERIFY(Path.startsWith(Runtime));
+    // Nobody listens on a folder, and it cannot be cleared away.
+    if (block == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(Path + QStringLiteral("/kept")));
+    QLocalServer Silent;
+    if (block == QLatin1String("silent"))
+        QVERIFY(Silent.listen(Path));
+
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(int(Instance.Start(QStringLiteral("http://x/"), QByteArray(), Error)), role);
+    error.replace(QLatin1String("PATH"), Path);
+    QCOMPARE(error.endsWith(u' ') ? Error.left(error.size()) : Error, error);
 }
 
 QTEST_MAIN(TestInstance)

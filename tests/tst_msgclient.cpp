@@ -70,6 +70,7 @@ class TestMsgClient : public QObject
 
 private Q_SLOTS:
     void initialValues();
+    void scopeInAnAddressStaysText();
     void frameEncoding_data();
     void frameEncoding();
     void socketErrorText_data();
@@ -1016,6 +1017,21 @@ void TestMsgClient::errorInConnectHandlerReachesCaller()
     auto Client = MakeClient(Service.Port());
     Client->OnConnect = [](QObject *) { throw ESockError(QStringLiteral("handler failed")); };
     QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("handler failed"));
+}
+
+// An IPv6 address's scope is written "%1" and the like: in the status text it
+// is part of the address, not a place for the port.
+void TestMsgClient::scopeInAnAddressStaysText()
+{
+    const int Port = UnusedLoopbackPort();
+    auto Client = MakeClient(Port, 500);
+    Client->SetHost(QStringLiteral("::1%1"));
+    Client->SetReportLevel(4);
+    QStringList Seen;
+    Client->OnStatus = [&](QObject *, const QString &Text) { Seen << Text; };
+    PostCatching(*Client, QStringLiteral("x"));
+    QVERIFY2(
+        Seen.contains(QStringLiteral("Connecting to ::1%1:") + QString::number(Port)), qPrintable(Seen.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestMsgClient)
