@@ -167,6 +167,13 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
     // The launch's token, so that the window a URL is handed to may come to
     // the front although another program has the focus.
     const bool X11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Said once, whichever way this launch goes on.
+    if (X11 && !StartupNotification::IdIsText(Launch.StartupId))
+        //: DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.
+        PrintError(QStringLiteral("remote-varnello-client: ")
+            + QCoreApplication::translate("Startup",
+                "DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has "
+                "finished starting; it may show the launch as busy until it gives up."));
     const QByteArray Token = StartupNotification::TokenToHandOver(Launch, X11);
     switch (Instance.Start(Url, Token, Error)) {
     case TSingleInstance::TRole::HandedOver:
