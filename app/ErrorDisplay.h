@@ -14,8 +14,9 @@ class QWidget;
 QString ErrorDisplayText(const QString &Message);
 
 // A modal box with the application title, an error icon, one "OK" button and
-// the message (plain text, never markup).
-void ShowErrorMessage(const QString &Message);
+// the message (plain text, never markup); the system's reason for the failure,
+// when given, beneath it.
+void ShowErrorMessage(const QString &Message, const QString &Reason = QString());
 // A modal box with the application title, no icon and one "OK" button.
 void ShowInformation(const QString &Message);
 // The box for a failure that stops the program before its window exists:

@@ -384,7 +384,7 @@ void TestBrowserHost::settingsAreReadForEachRequest()
     StoreService(Service.Port());
     QCOMPARE(Ask(Url), QStringList{Reply(Wire::Reply)});
     WriteSettings("[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(UnusedLoopbackPort()) + "\n");
-    QCOMPARE(Ask(Url), QStringList{Error("Connection Failed")});
+    QCOMPARE(Ask(Url), QStringList{Error(ServiceCase(TServiceAct::Refused).Messages().at(0))});
 
     Child.closeWriteChannel();
     QVERIFY(Child.waitForFinished(10000));
@@ -417,7 +417,7 @@ void TestBrowserHost::answers()
     if (Case.Errors.isEmpty()) {
         QCOMPARE(Got[0], Reply(Wire::Reply));
     } else {
-        QVERIFY2(Got[0].startsWith("error: ") && Case.Errors.contains(Got[0].mid(7)), qPrintable(Got[0]));
+        QVERIFY2(Got[0].startsWith("error: ") && Case.Messages().contains(Got[0].mid(7)), qPrintable(Got[0]));
     }
     // The error alone, never prefixed with the link as varnello-send prints it.
     QVERIFY(!Got[0].contains("example.org"));

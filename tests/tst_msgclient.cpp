@@ -235,7 +235,7 @@ void TestMsgClient::exchange()
         QCOMPARE(Outcome.Error, QString());
         QCOMPARE(Outcome.Reply, Reply);
     } else {
-        QVERIFY2(Case.Errors.contains(Outcome.Error), qPrintable(Outcome.Error));
+        QVERIFY2(Case.Messages().contains(Outcome.Error), qPrintable(Outcome.Error));
         QCOMPARE(Outcome.Reply, QString());
         QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
     }
@@ -317,8 +317,9 @@ void TestMsgClient::connectFailures_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("resolver"); // -1: the system's
     QTest::addColumn<QString>("error");
-    QTest::newRow("refused") << "127.0.0.1" << -1 << "Connection Failed";
-    QTest::newRow("refused after lookup") << "service.test" << int(TFakeResolver::Succeed) << "Connection Failed";
+    const QString Refused = ServiceCase(TServiceAct::Refused).Messages().at(0);
+    QTest::newRow("refused") << "127.0.0.1" << -1 << Refused;
+    QTest::newRow("refused after lookup") << "service.test" << int(TFakeResolver::Succeed) << Refused;
 }
 
 void TestMsgClient::connectFailures()
@@ -796,7 +797,7 @@ const QList<TNestedLoopCase> &NestedLoopCases()
         {"reply", TTarget::ServiceReply, 200, 400, 900, {}},
         {"connect", TTarget::Connect, 1000, 1600, 2300, {}},
         // The user must read the refusal, not a time-out.
-        {"connect refused", TTarget::Refused, 1000, 1600, 2300, QStringLiteral("Connection Failed")},
+        {"connect refused", TTarget::Refused, 1000, 1600, 2300, ServiceCase(TServiceAct::Refused).Messages().at(0)},
     };
     return Cases;
 }
