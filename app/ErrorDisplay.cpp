@@ -56,6 +56,19 @@ void ShowStartupError(const QString &ClassName, const QString &Message)
         QCoreApplication::translate("ErrorDisplay", "%1: %2").arg(ClassName, ErrorDisplayText(Message)));
 }
 
+QString CurrentErrorMessage()
+{
+    try {
+        throw;
+    } catch (const Exception &Error) {
+        return Error.Message();
+    } catch (const std::exception &Error) {
+        return QString::fromLocal8Bit(Error.what());
+    } catch (...) {
+        return QCoreApplication::translate("ErrorDisplay", "Unknown error");
+    }
+}
+
 void ShowCurrentError()
 {
     try {

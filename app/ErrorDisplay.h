@@ -24,6 +24,9 @@ void ShowInformation(const QString &Message);
 void ShowStartupError(const QString &ClassName, const QString &Message);
 // Shows whatever error is being handled; call it only inside a catch block.
 void ShowCurrentError();
+// The message of whatever error is being handled, the system's reason
+// included; call it only inside a catch block.
+QString CurrentErrorMessage();
 
 // The one place where the window's handlers are called from the event loop: an
 // error a handler raises ends there and is shown by the error display, so that

@@ -4,6 +4,7 @@
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "Language.h"
+#include "RefusalBox.h"
 #include "SingleInstance.h"
 #include "TextSafety.h"
 #include "UMain_Form.h"
@@ -198,16 +199,22 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
         QObject::connect(&Instance, &TSingleInstance::Activating, &Form, [&Form](const QByteArray &HandedToken) {
             StartupNotification::ApplyToWindow(Form.windowHandle(), HandedToken);
         });
-        QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
-            [&Form](const QString &Handed, const QByteArray &HandedToken) {
-                PassActivationToken(HandedToken);
-                RunHandler([&] { Form.TakeHandover(Handed); });
-            });
-        if (!Url.isEmpty())
-            RunHandler([&] { Form.TakeUrl(Url); });
-        // What later launches handed over meanwhile comes after this launch's URL.
-        Instance.Deliver();
+        TakeLaunches(Instance, Form, Url);
     });
+}
+
+void TakeLaunches(TSingleInstance &Instance, TMain_Form &Form, const QString &Url)
+{
+    auto *Refusals = new TRefusalBox(&Form);
+    QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
+        [&Form, Refusals](const QString &Handed, const QByteArray &HandedToken) {
+            PassActivationToken(HandedToken);
+            Refusals->Take([&] { Form.TakeHandover(Handed); });
+        });
+    if (!Url.isEmpty())
+        Refusals->Take([&] { Form.TakeUrl(Url); });
+    // What later launches handed over meanwhile comes after this launch's URL.
+    Instance.Deliver();
 }
 
 int RunApplication(QApplication &Application, const TFormFactory &MakeForm, const TFormReady &Ready)

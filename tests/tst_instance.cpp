@@ -4,8 +4,10 @@
 #include "FakeService.h"
 #include "FormControls.h"
 #include "ModalWatcher.h"
+#include "ProcessStats.h"
 #include "ServiceScripts.h"
 #include "SingleInstance.h"
+#include "Startup.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
 
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +29,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include <pwd.h>
@@ -157,6 +161,7 @@ private Q_SLOTS:
     void windowClosedBeforeTakenFailsTheLaunch();
     void placeholdersInAPathStayText_data();
     void placeholdersInAPathStayText();
+    void refusalsFromOutsideShareOneBox();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1139,6 +1144,132 @@ void TestInstance::placeholdersInAPathStayText()
     QCOMPARE(int(Instance.Start(QStringLiteral("http://x/"), QByteArray(), Error)), role);
     error.replace(QLatin1String("PATH"), Path);
     QCOMPARE(error.endsWith(u' ') ? Error.left(error.size()) : Error, error);
+}
+
+namespace {
+
+QList<QMessageBox *> VisibleBoxes()
+{
+    QList<QMessageBox *> Boxes;
+    for (QWidget *Widget : QApplication::topLevelWidgets()) {
+        if (auto *Box = qobject_cast<QMessageBox *>(Widget); Box && Box->isVisible())
+            Boxes << Box;
+    }
+    return Boxes;
+}
+
+} // namespace
+
+// Twenty files chosen at once in a file manager are twenty handovers, and each
+// one refused used to open a modal box inside the one before (thousands ended
+// the window). Refusals of URLs from outside share one box; the user's own
+// errors keep a box each.
+void TestInstance::refusalsFromOutsideShareOneBox()
+{
+    TMain_Form Form;
+    const TFormControls Ui(Form);
+    Form.show();
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    // Counted before the window takes each, so that the count goes on under
+    // whatever box the window opens.
+    constexpr int Total = 200;
+    int Received = 0;
+    int BoxesAtTheEnd = -1;
+    QString TextAtTheEnd;
+    bool Done = false;
+    QEventLoop Wait;
+    long MemoryHalfway = 0;
+    connect(&Instance, &TSingleInstance::UrlReceived, this, [&] {
+        if (++Received == Total / 2)
+            MemoryHalfway = ProcessStats::ResidentKiB();
+        if (Received < Total)
+            return;
+        QTimer::singleShot(0, this, [&] {
+            const QList<QMessageBox *> Boxes = VisibleBoxes();
+            BoxesAtTheEnd = int(Boxes.size());
+            TextAtTheEnd = Boxes.isEmpty() ? QString() : Boxes.last()->text();
+            Done = true;
+            Wait.quit();
+        });
+    });
+    // A box that runs an event loop of its own would hold this test inside
+    // it: whenever more than one box shows, or the window is still taking the
+    // launch's own URL, they are all closed, and the test fails.
+    bool Returned = false;
+    bool Nested = false;
+    QTimer Guard;
+    connect(&Guard, &QTimer::timeout, this, [&] {
+        if (Returned && VisibleBoxes().size() <= 1)
+            return;
+        Nested = true;
+        for (QMessageBox *Box : VisibleBoxes())
+            Box->reject();
+    });
+    Guard.start(1000);
+    TakeLaunches(Instance, Form, QStringLiteral("file:///own"));
+    Returned = true;
+    QVERIFY(!Nested);
+    QCOMPARE(VisibleBoxes().size(), 1);
+    QCOMPARE(VisibleBoxes().at(0)->text(),
+        QStringLiteral("file:///own is a file on this computer, not a link; the URL field is left as it was."));
+
+    // Each launch in turn hands over a file, answers "ok" with "taken" and
+    // goes once the window closes; the next starts then, under whatever box.
+    int Started = 0;
+    QObject Launches;
+    std::function<void()> Next = [&] {
+        if (Started == Total)
+            return;
+        auto *Peer = new QLocalSocket(&Launches);
+        const QByteArray Url = "file:///handed/" + QByteArray::number(Started++);
+        auto Got = std::make_shared<QByteArray>();
+        connect(Peer, &QLocalSocket::connected, Peer, [Peer, Url] { Peer->write(Handover(Url)); });
+        connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Got] {
+            *Got += Peer->readAll();
+            if (*Got == "ok\n")
+                Peer->write("taken\n");
+        });
+        connect(Peer, &QLocalSocket::disconnected, &Launches, [&, Peer] {
+            Peer->deleteLater();
+            Next();
+        });
+        Peer->connectToServer(TSingleInstance::SocketPath());
+    };
+    Next();
+    QTimer::singleShot(60000, &Wait, &QEventLoop::quit);
+    Wait.exec();
+    const long MemoryAfter = ProcessStats::ResidentKiB();
+    Guard.stop();
+    for (QMessageBox *Box : VisibleBoxes())
+        Box->reject();
+    QVERIFY2(Done, qPrintable(QString::number(Received)));
+    QVERIFY(!Nested);
+    QCOMPARE(BoxesAtTheEnd, 1);
+    // Flat once warm: a box each took about 100 KiB, 10 MiB over the second hundred.
+    QVERIFY2(MemoryAfter - MemoryHalfway < 1024, qPrintable(QString::number(MemoryAfter - MemoryHalfway)));
+    // The latest few, and how many in all.
+    QVERIFY2(TextAtTheEnd.contains(QStringLiteral("file:///handed/199 is a file")), qPrintable(TextAtTheEnd));
+    QVERIFY(TextAtTheEnd.contains(QStringLiteral("file:///handed/197 is a file")));
+    QVERIFY(!TextAtTheEnd.contains(QStringLiteral("file:///handed/196 ")));
+    QVERIFY(!TextAtTheEnd.contains(QStringLiteral("file:///own ")));
+    QVERIFY2(TextAtTheEnd.contains(QStringLiteral("201 were refused in all; only the latest 3 are shown.")),
+        qPrintable(TextAtTheEnd));
+
+    // The user's own errors keep a box each, and a send works as before.
+    TModalWatcher Watcher;
+    Ui.Port_Edit->setText(QStringLiteral("x"));
+    Ui.URL_Edit->setText(QStringLiteral("http://after/"));
+    Ui.SendURL_But->click();
+    Ui.SendURL_But->click();
+    QCOMPARE(Watcher.Texts(), QStringList(2, QStringLiteral("'x' is not a valid integer value.")));
+    TFakeService Service(ReplyScript(Wire::Reply));
+    Ui.Port_Edit->setText(QString::number(Service.Port()));
+    Ui.SendURL_But->click();
+    QCOMPARE(Ui.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
+    QVERIFY(Service.WaitForFinished(1));
+    QVERIFY(Service.Requests().front().endsWith("http://after/"));
 }
 
 QTEST_MAIN(TestInstance)
