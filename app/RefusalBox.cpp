@@ -50,7 +50,7 @@ QString TRefusalBox::Text() const
     QString Result = m_latest.join(QLatin1String("\n\n"));
     if (m_count > m_latest.size())
         //: Beneath the refusals of URLs from outside that a box shows: %1 is how
-        //: many were refused since it opened (always more than %2), %2 how many it shows.
+        //: many were refused since it opened, which is more than %2, how many it shows.
         Result += QLatin1String("\n\n")
             + QCoreApplication::translate("RefusalBox", "%1 were refused in all; only the latest %2 are shown.")
                   .arg(QString::number(m_count), QString::number(m_latest.size()));

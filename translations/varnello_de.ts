@@ -141,7 +141,7 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>Insgesamt %1 abgelehnt; nur die letzten %2 werden angezeigt.</translation>
     </message>
 </context>

@@ -141,7 +141,7 @@ Las opciones de Qt (-platform, -style, ...) sirven como en todo programa Qt.
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>Se rechazaron %1 en total; solo se muestran los %2 últimos.</translation>
     </message>
 </context>

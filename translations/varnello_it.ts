@@ -141,7 +141,7 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>%1 rifiutati in tutto; sono mostrati solo gli ultimi %2.</translation>
     </message>
 </context>

@@ -141,7 +141,7 @@ Qt のオプション (-platform、-style など) は他の Qt プログラム�
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>合計 %1 件を拒否しました。最新の %2 件のみ表示しています。</translation>
     </message>
 </context>

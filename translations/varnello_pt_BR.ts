@@ -141,7 +141,7 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>%1 recusados no total; só os %2 mais recentes são mostrados.</translation>
     </message>
 </context>

@@ -141,7 +141,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>Всего отклонено: %1; показаны только последние %2.</translation>
     </message>
 </context>

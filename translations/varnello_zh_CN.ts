@@ -141,7 +141,7 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     <name>RefusalBox</name>
     <message>
         <source>%1 were refused in all; only the latest %2 are shown.</source>
-        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened (always more than %2), %2 how many it shows.</extracomment>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
         <translation>共拒绝 %1 个；仅显示最近的 %2 个。</translation>
     </message>
 </context>
