@@ -230,7 +230,9 @@ void TestStartupIds::oddIds_data()
     QTest::newRow("as long as the environment holds") << QByteArray(MaxIdSize, 'x') << true;
     QTest::newRow("a stray byte") << QByteArray("launch-\xff_TIME1") << false;
     QTest::newRow("cut inside a character") << QByteArray("caf\xc3") << false;
-    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf" "b") << false;
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
+                                                     "b")
+                                       << false;
     QTest::newRow("a surrogate") << QByteArray("a\xed\xa0\x80") << false;
 }
 
