@@ -7,6 +7,27 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace {
+
+// Text from outside may be a few hundred kilobytes (a handed-over URL takes up
+// to 256 KiB), and a box lays out a text that long for seconds on end. Its
+// middle goes: the start names what was refused and the end says why.
+QString Shortened(const QString &Text)
+{
+    if (Text.size() <= TRefusalBox::MaxShownLength)
+        return Text;
+    qsizetype Head = TRefusalBox::MaxShownLength * 3 / 5;
+    qsizetype Tail = TRefusalBox::MaxShownLength - Head;
+    // Never half a character.
+    if (Text.at(Head - 1).isHighSurrogate())
+        --Head;
+    if (Text.at(Text.size() - Tail).isLowSurrogate())
+        --Tail;
+    return Text.left(Head) + QStringLiteral(" \u2026 ") + Text.right(Tail);
+}
+
+} // namespace
+
 TRefusalBox::TRefusalBox(QWidget *Window)
     : QObject(Window)
     , m_window(Window)
@@ -20,18 +41,21 @@ TRefusalBox::~TRefusalBox()
 
 void TRefusalBox::Refuse(const QString &Message)
 {
-    // A box the user closed counted what it showed.
-    if (!m_box) {
+    // A box the user closed counted what it showed; it goes once the event
+    // loop runs again, and a refusal that comes before that opens a box of
+    // its own.
+    const bool Open = m_box && m_box->isVisible();
+    if (!Open) {
         m_latest.clear();
         m_count = 0;
     }
     // The message holds what came from outside: one line, every character
     // that would break it or reorder it made visible.
-    m_latest << ErrorDisplayText(TextSafety::OneVisibleLine(Message));
+    m_latest << ErrorDisplayText(Shortened(TextSafety::OneVisibleLine(Message)));
     if (m_latest.size() > Shown)
         m_latest.removeFirst();
     ++m_count;
-    if (m_box) {
+    if (Open) {
         m_box->setText(Text());
         m_box->raise();
         return;

@@ -25,6 +25,8 @@ class TRefusalBox : public QObject
 public:
     // The refusals a box shows at most, the latest.
     static constexpr int Shown = 3;
+    // The characters of one refusal it shows at most: a longer one loses its middle.
+    static constexpr int MaxShownLength = 500;
 
     // The box belongs to Window.
     explicit TRefusalBox(QWidget *Window);

@@ -5,6 +5,7 @@
 #include "FormControls.h"
 #include "ModalWatcher.h"
 #include "ProcessStats.h"
+#include "RefusalBox.h"
 #include "ServiceScripts.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -162,6 +163,7 @@ private Q_SLOTS:
     void placeholdersInAPathStayText_data();
     void placeholdersInAPathStayText();
     void refusalsFromOutsideShareOneBox();
+    void longRefusalsLoseTheirMiddle();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1270,6 +1272,36 @@ void TestInstance::refusalsFromOutsideShareOneBox()
     QCOMPARE(Ui.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
     QVERIFY(Service.WaitForFinished(1));
     QVERIFY(Service.Requests().front().endsWith("http://after/"));
+}
+
+// A handed-over URL may be 256 KiB long: laid out whole, three of them held the
+// window for seconds at each refusal.
+void TestInstance::longRefusalsLoseTheirMiddle()
+{
+    TMain_Form Form;
+    TRefusalBox Refusals(&Form);
+    const QString Url = QStringLiteral("file:///") + QString(256 * 1024, u'a') + QStringLiteral("\U0001F600end");
+    for (int Count = 0; Count < 3; ++Count)
+        Refusals.Take([&] { Form.TakeHandover(Url); });
+    const QList<QMessageBox *> Boxes = VisibleBoxes();
+    QCOMPARE(Boxes.size(), 1);
+    const QStringList Shown = Boxes.at(0)->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(Shown.size(), 3);
+    for (const QString &One : Shown) {
+        QVERIFY2(One.size() <= TRefusalBox::MaxShownLength + 4, qPrintable(QString::number(One.size())));
+        QVERIFY(One.startsWith(QStringLiteral("file:///aaa")));
+        QVERIFY(One.contains(QStringLiteral(" \u2026 ")));
+        QVERIFY(
+            One.endsWith(QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was.")));
+    }
+    Boxes.at(0)->reject();
+    // Cut short within the text, never inside a character.
+    const QString Emoji = QStringLiteral("\U0001F600");
+    const QString Near = QString(299, u'b') + Emoji + QString(TRefusalBox::MaxShownLength, u'c');
+    Refusals.Refuse(Near);
+    QCOMPARE(VisibleBoxes().size(), 1);
+    QVERIFY(VisibleBoxes().at(0)->text().startsWith(QString(299, u'b') + QStringLiteral(" \u2026 ")));
+    VisibleBoxes().at(0)->reject();
 }
 
 QTEST_MAIN(TestInstance)
