@@ -88,7 +88,27 @@ struct TQtArguments
     QString Platform;
     bool PlatformNamed = false;
     QString XDisplay;
+    // The first of Qt's options that takes a value but was given none, as
+    // written; empty when there is none.
+    QString MissingValue;
 };
+
+template <size_t Count>
+bool InTable(const QString &Argument, const TQtOption (&Options)[Count])
+{
+    return std::any_of(std::begin(Options), std::end(Options), [&](const TQtOption &Option) {
+        return Option.Takes != TTakes::Nothing && Argument == QLatin1Char('-') + QLatin1String(Option.Name);
+    });
+}
+
+// Whether Argument is one of Qt's options that take a value, written alone.
+bool TakesAValue(QString Argument)
+{
+    if (Argument.startsWith(QLatin1String("--")))
+        Argument.remove(0, 1);
+    return InTable(Argument, CoreOptions) || InTable(Argument, PlatformOptions) || InTable(Argument, X11PluginOptions)
+        || InTable(Argument, GuiOptions) || InTable(Argument, WidgetOptions);
+}
 
 bool IsX11(const QString &Platform)
 {
@@ -99,7 +119,7 @@ bool IsX11(const QString &Platform)
 // first). Platform is the platform named so far, updated as "-platform" passes.
 template <size_t Count>
 void TakeOptions(QStringList &Arguments, const TQtOption (&Options)[Count], QString &Platform, bool X11Plugin,
-    const std::function<void(const char *, const QString &)> &Taken)
+    const std::function<void(const char *, const QString &)> &Taken, QString &MissingValue)
 {
     QStringList Left{Arguments.value(0)};
     for (qsizetype Index = 1; Index < Arguments.size(); ++Index) {
@@ -141,6 +161,9 @@ void TakeOptions(QStringList &Arguments, const TQtOption (&Options)[Count], QStr
             Left << Arguments.at(Index);
             continue;
         }
+        // Qt takes it, with nothing for its value.
+        if (Found->Takes != TTakes::Nothing && !HasValue && MissingValue.isEmpty())
+            MissingValue = Arguments.at(Index);
         if (HasValue && qstrcmp(Found->Name, "platform") == 0)
             Platform = Value;
         if (HasValue)
@@ -163,23 +186,37 @@ TQtArguments SplitQtArguments(const QStringList &Arguments, const TPlatformEnvir
     bool PlatformOption = false;
     QString Unused;
     const auto Ignore = [](const char *, const QString &) {};
-    TakeOptions(Result.Left, CoreOptions, Unused, false, Ignore);
-    TakeOptions(Result.Left, PlatformOptions, Platform, false, [&](const char *Name, const QString &) {
-        if (qstrcmp(Name, "platform") == 0)
-            PlatformOption = true;
-    });
+    QString &Missing = Result.MissingValue;
+    TakeOptions(Result.Left, CoreOptions, Unused, false, Ignore, Missing);
+    TakeOptions(
+        Result.Left, PlatformOptions, Platform, false,
+        [&](const char *Name, const QString &) {
+            if (qstrcmp(Name, "platform") == 0)
+                PlatformOption = true;
+        },
+        Missing);
     Result.PlatformNamed = PlatformOption || !FromEnvironment.isEmpty();
     Result.Platform = Result.PlatformNamed ? Platform : QString();
     // Which plugin starts depends on what is installed: where Qt may fall back
     // to X11, its options count as Qt's.
     const QStringList Candidates = Result.Platform.split(u';');
     const bool X11Plugin = !Result.PlatformNamed || std::any_of(Candidates.cbegin(), Candidates.cend(), IsX11);
-    TakeOptions(Result.Left, X11PluginOptions, Unused, X11Plugin, [&](const char *Name, const QString &Value) {
-        if (qstrcmp(Name, "display") == 0)
-            Result.XDisplay = Value;
-    });
-    TakeOptions(Result.Left, GuiOptions, Unused, false, Ignore);
-    TakeOptions(Result.Left, WidgetOptions, Unused, false, Ignore);
+    TakeOptions(
+        Result.Left, X11PluginOptions, Unused, X11Plugin,
+        [&](const char *Name, const QString &Value) {
+            if (qstrcmp(Name, "display") == 0)
+                Result.XDisplay = Value;
+        },
+        Missing);
+    TakeOptions(Result.Left, GuiOptions, Unused, false, Ignore, Missing);
+    TakeOptions(Result.Left, WidgetOptions, Unused, false, Ignore, Missing);
+    // An option that takes a value only when one follows, and is the last
+    // argument, is not Qt's: the program would read it as letters bundled
+    // together ("-visual" as -v, the version). Given last, it lacks its value
+    // whatever the platform; after "--" it is the URL.
+    if (Missing.isEmpty() && Result.Left.size() > 1 && !Result.Left.mid(1).contains(QLatin1String("--"))
+        && TakesAValue(Result.Left.last()))
+        Missing = Result.Left.last();
     return Result;
 }
 
@@ -202,7 +239,11 @@ TCommandLine ParseCommandLine(const QStringList &Arguments, const TPlatformEnvir
     Parser.addOptions({{{QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")}, QString()},
         {{QStringLiteral("v"), QStringLiteral("version")}, QString()}});
     Parser.addPositionalArgument(QStringLiteral("URL"), QString());
-    const bool Parsed = Parser.parse(Split.Left);
+    // An option left without its value is not read as anything else.
+    QStringList Left = Split.Left;
+    if (!Split.MissingValue.isEmpty() && Left.size() > 1 && Left.last() == Split.MissingValue)
+        Left.removeLast();
+    const bool Parsed = Parser.parse(Left);
     // Asked for, help and the version are given whatever else is wrong.
     if (Parser.isSet(QStringLiteral("help"))) {
         Line.Action = TCommandLine::TAction::Help;
@@ -210,6 +251,11 @@ TCommandLine ParseCommandLine(const QStringList &Arguments, const TPlatformEnvir
     }
     if (Parser.isSet(QStringLiteral("version"))) {
         Line.Action = TCommandLine::TAction::Version;
+        return Line;
+    }
+    if (!Split.MissingValue.isEmpty()) {
+        Line.Action = TCommandLine::TAction::Usage;
+        Line.Problem = L10n::Translate("QCommandLineParser", "Missing value after '%1'.").arg(Split.MissingValue);
         return Line;
     }
     if (!Parsed || Parser.positionalArguments().size() > 1) {

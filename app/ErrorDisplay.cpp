@@ -5,16 +5,23 @@
 #include "Language.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 
 namespace {
 
-void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text)
+void ShowBox(QMessageBox::Icon Icon, const QString &Title, const QString &Text, const QString &Detail = QString())
 {
     QMessageBox Box(Icon, Title, Text, QMessageBox::Ok, QApplication::activeWindow());
     // Messages carry text from outside (replies, host names): never render it.
     Box.setTextFormat(Qt::PlainText);
+    if (!Detail.isEmpty()) {
+        Box.setInformativeText(Detail);
+        // Its label guesses the format of what it shows: told to take it as it is.
+        if (auto *Label = Box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            Label->setTextFormat(Qt::PlainText);
+    }
     Box.exec();
 }
 
@@ -25,9 +32,9 @@ QString ErrorDisplayText(const QString &Message)
     return L10n::WithFullStop(Message);
 }
 
-void ShowErrorMessage(const QString &Message)
+void ShowErrorMessage(const QString &Message, const QString &Reason)
 {
-    ShowBox(QMessageBox::Critical, ApplicationTitle, ErrorDisplayText(Message));
+    ShowBox(QMessageBox::Critical, ApplicationTitle, ErrorDisplayText(Message), Reason);
 }
 
 void ShowInformation(const QString &Message)
@@ -49,12 +56,25 @@ void ShowStartupError(const QString &ClassName, const QString &Message)
         QCoreApplication::translate("ErrorDisplay", "%1: %2").arg(ClassName, ErrorDisplayText(Message)));
 }
 
+QString CurrentErrorMessage()
+{
+    try {
+        throw;
+    } catch (const Exception &Error) {
+        return Error.Message();
+    } catch (const std::exception &Error) {
+        return QString::fromLocal8Bit(Error.what());
+    } catch (...) {
+        return QCoreApplication::translate("ErrorDisplay", "Unknown error");
+    }
+}
+
 void ShowCurrentError()
 {
     try {
         throw;
     } catch (const Exception &Error) {
-        ShowErrorMessage(Error.Message());
+        ShowErrorMessage(Error.Headline(), Error.Reason());
     } catch (const std::exception &Error) {
         ShowErrorMessage(QString::fromLocal8Bit(Error.what()));
     } catch (...) {

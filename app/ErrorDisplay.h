@@ -14,8 +14,9 @@ class QWidget;
 QString ErrorDisplayText(const QString &Message);
 
 // A modal box with the application title, an error icon, one "OK" button and
-// the message (plain text, never markup).
-void ShowErrorMessage(const QString &Message);
+// the message (plain text, never markup); the system's reason for the failure,
+// when given, beneath it.
+void ShowErrorMessage(const QString &Message, const QString &Reason = QString());
 // A modal box with the application title, no icon and one "OK" button.
 void ShowInformation(const QString &Message);
 // The box for a failure that stops the program before its window exists:
@@ -23,6 +24,9 @@ void ShowInformation(const QString &Message);
 void ShowStartupError(const QString &ClassName, const QString &Message);
 // Shows whatever error is being handled; call it only inside a catch block.
 void ShowCurrentError();
+// The message of whatever error is being handled, the system's reason
+// included; call it only inside a catch block.
+QString CurrentErrorMessage();
 
 // The one place where the window's handlers are called from the event loop: an
 // error a handler raises ends there and is shown by the error display, so that

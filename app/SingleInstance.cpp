@@ -31,6 +31,22 @@ bool SameUser(QLocalSocket &Socket)
         && Peer.uid == ::geteuid();
 }
 
+// Whether the launch's "taken" waits to be read, whole, in Qt's buffer and the
+// kernel's together; nothing is taken from either.
+bool TakenWaiting(QLocalSocket &Socket)
+{
+    QByteArray Data = Socket.peek(HandoverTaken.size());
+    const qsizetype Missing = HandoverTaken.size() - Data.size();
+    if (Missing > 0) {
+        QByteArray Rest(Missing, Qt::Uninitialized);
+        const ssize_t Got = ::recv(
+            static_cast<int>(Socket.socketDescriptor()), Rest.data(), size_t(Missing), MSG_PEEK | MSG_DONTWAIT);
+        if (Got > 0)
+            Data += Rest.left(Got);
+    }
+    return Data == HandoverTaken;
+}
+
 // Whether Path fits a socket address, its terminating zero included.
 bool FitsSocketAddress(const QString &Path)
 {
@@ -57,20 +73,29 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
     QEventLoop Loop;
     QTimer Timer;
     Timer.setSingleShot(true);
-    bool Confirmed = false;
+    bool Answered = false;  // the window said "ok"
+    bool Confirmed = false; // and "taken" went out whole while it was there
     bool Refused = false;
     QObject::connect(&Timer, &QTimer::timeout, &Loop, &QEventLoop::quit);
     QObject::connect(&Socket, &QLocalSocket::connected, &Loop, [&] { Socket.write(Handover); });
     QObject::connect(&Socket, &QLocalSocket::readyRead, &Loop, [&] {
-        if (Confirmed || Socket.bytesAvailable() < HandoverAcknowledgement.size())
+        if (Answered || Socket.bytesAvailable() < HandoverAcknowledgement.size())
             return;
         if (Socket.read(HandoverAcknowledgement.size()) != HandoverAcknowledgement) {
             Loop.quit();
             return;
         }
-        Socket.write(HandoverTaken);
-        Socket.flush();
-        Confirmed = true;
+        Answered = true;
+        // A window that has closed meanwhile (it gave up waiting for this
+        // launch, or was closed) fails the write, or has already been seen to
+        // close: it dropped the URL.
+        Confirmed = Socket.state() == QLocalSocket::ConnectedState
+            && Socket.write(HandoverTaken) == HandoverTaken.size() && Socket.flush()
+            && Socket.state() == QLocalSocket::ConnectedState && Socket.bytesToWrite() == 0;
+        if (!Confirmed) {
+            Loop.quit();
+            return;
+        }
         // The window closes once it has read "taken"; until then, or for the
         // answer time at most, the launch stays.
         Timer.start(TSingleInstance::AnswerTimeOutMs);
@@ -91,9 +116,15 @@ TOffer Offer(const QString &Path, const QString &Url, const QByteArray &Activati
     }
     if (Refused)
         return TOffer::NoWindow;
-    // "taken" went out whole: the window has it, or had it as it closed.
-    if (Confirmed && Socket.bytesToWrite() == 0)
+    if (Confirmed)
         return TOffer::Acknowledged;
+    if (Answered) {
+        //: %1 is the path of the socket the window listens on.
+        Error = QCoreApplication::translate("SingleInstance",
+            "The window already open closed the connection before it took the URL, which was not handed over (%1).")
+                    .arg(Path);
+        return TOffer::NoAnswer;
+    }
     //: %1 is the path of the socket the window listens on.
     Error = QCoreApplication::translate(
         "SingleInstance", "The window already open did not answer within a second (%1).")
@@ -139,8 +170,7 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &Url, const QByteArr
         //: %1 is a path, %2 a number of bytes.
         Error = QCoreApplication::translate(
             "SingleInstance", "the socket path %1 is longer than the %2 bytes a socket address holds.")
-                    .arg(Path)
-                    .arg(sizeof(sockaddr_un::sun_path) - 1);
+                    .arg(Path, QString::number(sizeof(sockaddr_un::sun_path) - 1));
         return TRole::Standalone;
     }
 
@@ -200,7 +230,15 @@ void TSingleInstance::Accept()
         // that is silent longer is dropped, and so is its URL.
         auto *Timer = new QTimer(Socket);
         Timer->setSingleShot(true);
-        connect(Timer, &QTimer::timeout, Socket, [Socket, Handover] {
+        connect(Timer, &QTimer::timeout, Socket, [this, Socket, Handover] {
+            if (Handover->Done)
+                return;
+            // "taken" may have come as the time ran out, not yet read: the
+            // launch that wrote it reports the URL handed over.
+            if (Handover->Answered && TakenWaiting(*Socket)) {
+                Taken(*Socket, *Handover);
+                return;
+            }
             Handover->Done = true;
             Socket->abort();
             Socket->deleteLater();
@@ -258,14 +296,19 @@ void TSingleInstance::ReadFrom(QLocalSocket &Socket, QTimer &Timer, THandover &H
     case THandoverMessage::TRead::Complete:
         break;
     }
-    Socket.read(HandoverTaken.size());
-    Handover.Done = true;
     Timer.stop();
+    Taken(Socket, Handover);
+}
+
+void TSingleInstance::Taken(QLocalSocket &Socket, THandover &Handover)
+{
+    Handover.Done = true;
     if (m_delivering && !Handover.Message.Token.isEmpty())
         Q_EMIT Activating(Handover.Message.Token);
     // Closed first: the launch exits as soon as it sees that, not after
-    // whatever the window does with the URL.
-    Socket.disconnectFromServer();
+    // whatever the window does with the URL. Nothing more is read.
+    Socket.abort();
+    Socket.deleteLater();
     Act(Handover.Message.Url, Handover.Message.Token);
 }
 

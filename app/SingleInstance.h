@@ -25,6 +25,10 @@ class QTimer;
 //      now. Should "taken" not come within the answer time (the launch gave up
 //      and exited 1 while the window was stopped or busy, say), the window
 //      drops the URL: a launch that reported failure never has its URL taken.
+//      The other way round, a launch whose "taken" cannot be written, or that
+//      sees the window close before it could write it (the launch was stopped
+//      past the answer time, or the window closed), has not handed the URL
+//      over: it says so and exits 1.
 //
 // After "taken" the window closes the connection, and the launch waits for
 // that (within the answer time) before it exits. A version-1 handover, from a
@@ -94,6 +98,8 @@ private:
 
     void Accept();
     void ReadFrom(QLocalSocket &Socket, QTimer &Timer, THandover &Handover);
+    // The launch said "taken": the handover is acted on, and the connection closed.
+    void Taken(QLocalSocket &Socket, THandover &Handover);
     void Act(const QString &Url, const QByteArray &ActivationToken);
 
     std::unique_ptr<QLocalServer> m_server;

@@ -4,6 +4,7 @@
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "Language.h"
+#include "RefusalBox.h"
 #include "SingleInstance.h"
 #include "TextSafety.h"
 #include "UMain_Form.h"
@@ -168,6 +169,13 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
     // The launch's token, so that the window a URL is handed to may come to
     // the front although another program has the focus.
     const bool X11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Said once, whichever way this launch goes on.
+    if (X11 && !StartupNotification::IdIsText(Launch.StartupId))
+        //: DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.
+        PrintError(QStringLiteral("remote-varnello-client: ")
+            + QCoreApplication::translate("Startup",
+                "DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has "
+                "finished starting; it may show the launch as busy until it gives up."));
     const QByteArray Token = StartupNotification::TokenToHandOver(Launch, X11);
     switch (Instance.Start(Url, Token, Error)) {
     case TSingleInstance::TRole::HandedOver:
@@ -192,16 +200,22 @@ int RunProgram(QApplication &Application, const TCommandLine &Line, const Startu
         QObject::connect(&Instance, &TSingleInstance::Activating, &Form, [&Form](const QByteArray &HandedToken) {
             StartupNotification::ApplyToWindow(Form.windowHandle(), HandedToken);
         });
-        QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
-            [&Form](const QString &Handed, const QByteArray &HandedToken) {
-                PassActivationToken(HandedToken);
-                RunHandler([&] { Form.TakeHandover(Handed); });
-            });
-        if (!Url.isEmpty())
-            RunHandler([&] { Form.TakeUrl(Url); });
-        // What later launches handed over meanwhile comes after this launch's URL.
-        Instance.Deliver();
+        TakeLaunches(Instance, Form, Url);
     });
+}
+
+void TakeLaunches(TSingleInstance &Instance, TMain_Form &Form, const QString &Url)
+{
+    auto *Refusals = new TRefusalBox(&Form);
+    QObject::connect(&Instance, &TSingleInstance::UrlReceived, &Form,
+        [&Form, Refusals](const QString &Handed, const QByteArray &HandedToken) {
+            PassActivationToken(HandedToken);
+            Refusals->Take([&] { Form.TakeHandover(Handed); });
+        });
+    if (!Url.isEmpty())
+        Refusals->Take([&] { Form.TakeUrl(Url); });
+    // What later launches handed over meanwhile comes after this launch's URL.
+    Instance.Deliver();
 }
 
 int RunApplication(QApplication &Application, const TFormFactory &MakeForm, const TFormReady &Ready)

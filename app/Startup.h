@@ -11,6 +11,7 @@
 
 class QApplication;
 class TMain_Form;
+class TSingleInstance;
 
 using TFormFactory = std::function<std::unique_ptr<TMain_Form>()>;
 // Runs once the window is created and shown, before the event loop.
@@ -44,6 +45,13 @@ std::unique_ptr<QApplication> StartApplication(int &argc, char *argv[], const TC
 // launch to follow its start, read before the application object existed; a
 // launch that opens no window of its own ends that start itself.
 int RunProgram(QApplication &Application, const TCommandLine &Line, const StartupNotification::TLaunchIds &Launch = {});
+
+// Gives Form the URLs from outside: Url, this launch's own (none when empty),
+// and then, in the order they came, those that later launches handed over to
+// Instance. Each one the window refuses (a file on this computer, say) is
+// refused through one box, shared by them all (TRefusalBox): every refusal of
+// a URL from outside goes through here.
+void TakeLaunches(TSingleInstance &Instance, TMain_Form &Form, const QString &Url);
 
 // Titles the application, creates the main window, shows it and runs the event
 // loop until it closes. Returns the program's exit code: ExitOk after a normal

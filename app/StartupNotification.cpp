@@ -77,19 +77,30 @@ xcb_window_t RootWindow(xcb_connection_t *X, const QString &XDisplay)
 
 TLaunchIds ReadLaunchIds()
 {
-    return {qgetenv("DESKTOP_STARTUP_ID"), qgetenv("XDG_ACTIVATION_TOKEN")};
+    TLaunchIds Ids{qgetenv("DESKTOP_STARTUP_ID"), qgetenv("XDG_ACTIVATION_TOKEN")};
+    if (!IdIsText(Ids.StartupId))
+        qunsetenv("DESKTOP_STARTUP_ID");
+    return Ids;
+}
+
+bool IdIsText(const QByteArray &Id)
+{
+    // Decoding replaces whatever is not UTF-8 (a stray byte, an overlong form,
+    // a surrogate), and the id no longer comes back as it was.
+    return QString::fromUtf8(Id).toUtf8() == Id;
 }
 
 QByteArray TokenToHandOver(const TLaunchIds &Ids, bool X11)
 {
-    const QByteArray &First = X11 ? Ids.StartupId : Ids.ActivationToken;
-    const QByteArray &Second = X11 ? Ids.ActivationToken : Ids.StartupId;
+    const QByteArray StartupId = IdIsText(Ids.StartupId) ? Ids.StartupId : QByteArray();
+    const QByteArray &First = X11 ? StartupId : Ids.ActivationToken;
+    const QByteArray &Second = X11 ? Ids.ActivationToken : StartupId;
     return First.isEmpty() ? Second : First;
 }
 
 QByteArray RemoveMessage(const QByteArray &Id)
 {
-    if (Id.isEmpty())
+    if (Id.isEmpty() || !IdIsText(Id))
         return QByteArray();
     // Quoted, with what would end the value or the quote escaped, as the
     // receivers of these messages read them.

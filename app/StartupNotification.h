@@ -21,9 +21,15 @@ class QWindow;
 // and has to read the id first and end the sequence itself.
 namespace StartupNotification {
 
-// A "remove:" message longer than this is not sent: receivers keep messages
-// short, and would drop it anyway.
-constexpr int MaxMessageSize = 4096;
+// The longest id a launcher can hand a launch: Linux holds each environment
+// entry, "DESKTOP_STARTUP_ID=" and its terminating zero included, within 32
+// pages of 4 KiB (MAX_ARG_STRLEN). The message goes out in pieces of 20 bytes,
+// so its length is no obstacle; the limit only bounds what an id given by
+// other means may cost.
+constexpr int MaxIdSize = 32 * 4096 - int(sizeof "DESKTOP_STARTUP_ID=");
+// The "remove:" message of the longest id, every byte of it escaped, and the
+// message's terminating zero.
+constexpr int MaxMessageSize = int(sizeof "remove: ID=\"\"") + 2 * MaxIdSize;
 
 // What the desktop gave this launch, as the environment held it before the
 // application object existed.
@@ -33,15 +39,24 @@ struct TLaunchIds
     QByteArray ActivationToken; // XDG_ACTIVATION_TOKEN
 };
 
+// Reads the ids. A startup id that is not UTF-8 text cannot be told to the
+// desktop, whose messages are UTF-8: it is also taken out of the environment,
+// so that Qt does not send it either.
 TLaunchIds ReadLaunchIds();
+
+// Whether Id is text that the desktop's messages can carry (UTF-8); an empty
+// id is.
+bool IdIsText(const QByteArray &Id);
 
 // What the launch hands to the window already open: on X11 the startup id,
 // elsewhere the activation token; either falls back to the other, as a
-// launcher may set only one of them.
+// launcher may set only one of them. A startup id that is not text counts as
+// none.
 QByteArray TokenToHandOver(const TLaunchIds &Ids, bool X11);
 
 // The message that ends the startup sequence Id names, with the id quoted;
-// empty when Id is empty or the message would be longer than MaxMessageSize.
+// empty when Id is empty, is not text, or the message would be longer than
+// MaxMessageSize.
 QByteArray RemoveMessage(const QByteArray &Id);
 
 // Message as X client messages carry it: pieces of 20 bytes, the message's

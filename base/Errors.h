@@ -13,13 +13,24 @@ class Exception : public std::exception
 {
 public:
     explicit Exception(const QString &Message);
+    // A failure and the system's reason for it (an errno value and its
+    // description). Message() holds both in one line, "<Headline>
+    // (<Code>:<Reason>)", as a terminal shows it; a box shows Headline as its
+    // message and Reason beneath it.
+    Exception(const QString &Headline, int Code, const QString &Reason);
 
     const QString &Message() const noexcept { return m_message; }
+    // The failure without the system's reason: Message() when there is none.
+    const QString &Headline() const noexcept { return m_headline; }
+    // The system's reason; empty when none was given.
+    const QString &Reason() const noexcept { return m_reason; }
     virtual const char *ClassName() const noexcept { return "Exception"; }
     const char *what() const noexcept override { return m_what.constData(); }
 
 private:
     QString m_message;
+    QString m_headline;
+    QString m_reason;
     QByteArray m_what;
 };
 

@@ -194,8 +194,7 @@ QString PasswordFromContent(QByteArray Content, const QString &Where)
     if (Content.size() > MaxPasswordBytes)
         throw EUsageError(QCoreApplication::translate(
             "varnello-send", "the password from %1 is longer than the %2 bytes a frame can carry")
-                              .arg(Where)
-                              .arg(MaxPasswordBytes));
+                              .arg(Where, QString::number(MaxPasswordBytes)));
     const std::optional<QString> Text = DecodeExactly(Content);
     if (!Text)
         throw EUsageError(QCoreApplication::translate(

@@ -27,12 +27,14 @@ public:
 // language settings and the C library, and its numbers with the platform, and
 // a message (and a script that matches it) should read the same everywhere.
 //
-// Most failures a user meets have texts of their own instead: a refused
-// connect is "Connection Failed" and a name that cannot be looked up "Null
-// Remote Address", so 10061 and 11001 to 11004 are in the table but never
-// shown. A code shows where a socket call itself fails: a reset by the peer
-// (10054), a socket gone under a read or write (10057), a network out of
-// reach (10051, 10065), no descriptor to be had (10024).
+// Most failures a user meets have texts of their own instead: a connect
+// that fails is "Connection Failed", followed by the system's own number and
+// words for the cause ("Connection Failed (111:Connection refused)", see
+// Exception's Reason), and a name that cannot be looked up "Null Remote
+// Address", so 10061 and 11001 to 11004 are in the table but never shown. A
+// code shows where a socket call itself fails: a reset by the peer (10054), a
+// socket gone under a read or write (10057), a network out of reach (10051,
+// 10065), no descriptor to be had (10024).
 namespace SockErrors {
 
 constexpr int WouldBlock = 10035;

@@ -52,8 +52,7 @@ TSockTransport::TSockTransport(QObject *Owner)
         //: English only, and "windows sockets" is a common name of the socket
         //: layer: translate the meaning, spelt correctly.
         throw ESockError(QCoreApplication::translate("MessageClient", "Initializaton of windows sockets failed (%1:%2)")
-                             .arg(Error)
-                             .arg(L10n::SystemErrorText(Error)));
+                             .arg(QString::number(Error), L10n::SystemErrorText(Error)));
     }
 }
 
@@ -222,9 +221,10 @@ bool TSockTransport::StartConnect(const THostAddress &Peer)
         if (const int Error = CreateSocket(Peer.Family()))
             RaiseSocketError(Error);
     }
-    Status(4, [&] { return QStringLiteral("Connecting to %1:%2").arg(Peer.ToString()).arg(m_port); });
+    Status(4, [&] { return QStringLiteral("Connecting to %1:%2").arg(Peer.ToString(), QString::number(m_port)); });
 
     m_state = TState::Connecting;
+    m_connectError = 0;
     int Result = ::connect(m_fd, Peer.SockAddr(), Peer.Length());
     if (Result != 0 && errno == EINPROGRESS) {
         // To a near peer the handshake is often over by the time connect
@@ -247,7 +247,7 @@ bool TSockTransport::StartConnect(const THostAddress &Peer)
     // Some systems report a refusal at once; it is the same failure as one
     // reported later.
     if (Error == ECONNREFUSED)
-        RaiseConnectFailure();
+        RaiseConnectFailure(Error);
     RaiseSocketError(Error);
 }
 
@@ -260,14 +260,19 @@ void TSockTransport::BecomeConnected()
         OnConnect(this);
 }
 
-void TSockTransport::RaiseConnectFailure()
+void TSockTransport::RaiseConnectFailure(int Errno)
 {
     if (OnConnectionFailed)
         OnConnectionFailed(this);
     if (m_wait.TimedOut() || m_wait.Canceled())
         RaiseInterrupted(QCoreApplication::translate("MessageClient", "Connection Timed out"),
             QCoreApplication::translate("MessageClient", "Connection Canceled"), false);
-    throw ESockError(QCoreApplication::translate("MessageClient", "Connection Failed"));
+    const QString Failed = QCoreApplication::translate("MessageClient", "Connection Failed");
+    // The system's reason tells a refused port from a network out of reach
+    // or a reset, in its own number and words.
+    if (Errno != 0)
+        throw ESockError(Failed, Errno, L10n::SystemErrorText(Errno));
+    throw ESockError(Failed);
 }
 
 // The failure of an operation whose wait the time-out or Cancel ended. The
@@ -325,7 +330,7 @@ void TSockTransport::Connect()
     }
     if (Connected() && !m_wait.TimedOut() && !m_wait.Canceled())
         return;
-    RaiseConnectFailure();
+    RaiseConnectFailure(m_connectError);
 }
 
 void TSockTransport::OnWritable()
@@ -336,9 +341,10 @@ void TSockTransport::OnWritable()
         socklen_t Length = sizeof Error;
         if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &Error, &Length) != 0)
             Error = errno;
-        if (Error != 0)
+        if (Error != 0) {
             m_state = TState::Failed;
-        else
+            m_connectError = Error;
+        } else
             FireGuarded([this] { BecomeConnected(); });
     }
     m_wait.Wake();

@@ -199,7 +199,8 @@ private:
     bool ResolveHost(THostAddress &Peer);
     bool StartConnect(const THostAddress &Peer);
     void BecomeConnected();
-    [[noreturn]] void RaiseConnectFailure();
+    // Errno is the system's reason for the failure, 0 when it gave none.
+    [[noreturn]] void RaiseConnectFailure(int Errno);
     [[noreturn]] void RaiseInterrupted(const QString &TimedOutText, const QString &CanceledText, bool CancelAborts);
     [[noreturn]] void RaiseSocketError(int Errno) const;
     bool ConnectCanCompleteNow();
@@ -219,6 +220,8 @@ private:
     int m_fd = -1;
     int m_family = 0; // of m_fd: AF_INET or AF_INET6
     TState m_state = TState::NoSocket;
+    // Why the last connect failed (SO_ERROR), 0 while none has.
+    int m_connectError = 0;
     // Connect, Write and Read under way: while any runs, a peer close is left
     // to it instead of being handled on its own.
     int m_operations = 0;

@@ -421,8 +421,9 @@ void TestBrowserChromium::refusingServiceIsReported()
     const QJsonValue Shown = InWorker(
         "onMenuClicked(" + Literal({{"menuItemId", "send-link"}, {"linkUrl", m_link}}) + ")");
     QCOMPARE(Shown.toObject().value("title").toString(), EnglishText("notSentTitle"));
-    QCOMPARE(Shown.toObject().value("message").toString(), ServiceCase(TServiceAct::Refused).Errors.at(0));
-    QCOMPARE(Button(), "! | " + EnglishText("notSentTitle") + u'\n' + ServiceCase(TServiceAct::Refused).Errors.at(0));
+    QCOMPARE(Shown.toObject().value("message").toString(), ServiceCase(TServiceAct::Refused).Messages().at(0));
+    QCOMPARE(
+        Button(), "! | " + EnglishText("notSentTitle") + u'\n' + ServiceCase(TServiceAct::Refused).Messages().at(0));
 }
 
 void TestBrowserChromium::toolbarButtonOnALocalFileIsRefused()

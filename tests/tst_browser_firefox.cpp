@@ -746,7 +746,7 @@ void TestBrowserFirefox::refusingServiceIsShownOnTheButton()
     Open(QStringLiteral("http://127.0.0.1:%1/other.html").arg(m_pages->Port()));
 
     QCOMPARE(SendWithShortcut("Files to fetch"),
-        "! | " + EnglishText("notSentTitle") + u'\n' + ServiceCase(TServiceAct::Refused).Errors.at(0));
+        "! | " + EnglishText("notSentTitle") + u'\n' + ServiceCase(TServiceAct::Refused).Messages().at(0));
 }
 
 void TestBrowserFirefox::localFileIsRefused()

@@ -383,7 +383,7 @@ void TestBrowserHost::settingsAreReadForEachRequest()
     StoreService(Service.Port());
     QCOMPARE(Ask(Url), QStringList{Reply(Wire::Reply)});
     WriteSettings("[Client]\nHost=127.0.0.1\nPort=" + QByteArray::number(UnusedLoopbackPort()) + "\n");
-    QCOMPARE(Ask(Url), QStringList{Error("Connection Failed")});
+    QCOMPARE(Ask(Url), QStringList{Error(ServiceCase(TServiceAct::Refused).Messages().at(0))});
 
     Child.closeWriteChannel();
     QVERIFY(Child.waitForFinished(10000));
@@ -424,7 +424,7 @@ void TestBrowserHost::answers()
         const QStringList Allowed = {
             WentOut ? QString() : Error(QString()), NeverOut ? QString() : MaybeReceived(QString())};
         const QString Kind = Got[0].section(u':', 0, 0) + QStringLiteral(": ");
-        QVERIFY2(Allowed.contains(Kind) && Case.Errors.contains(Got[0].mid(Kind.size())), qPrintable(Got[0]));
+        QVERIFY2(Allowed.contains(Kind) && Case.Messages().contains(Got[0].mid(Kind.size())), qPrintable(Got[0]));
     }
     // The error alone, never prefixed with the link as varnello-send prints it.
     QVERIFY(!Got[0].contains("example.org"));

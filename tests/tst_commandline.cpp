@@ -49,6 +49,8 @@ private Q_SLOTS:
     void programOptions();
     void platformProblem_data();
     void platformProblem();
+    void qtOptionWithoutItsValue_data();
+    void qtOptionWithoutItsValue();
 };
 
 void TestCommandLine::qtLeavesWhatIsSetAside_data()
@@ -194,9 +196,8 @@ void TestCommandLine::programOptions_data()
         << "minimal";
     QTest::newRow("two URLs") << "http://a/ http://b/" << Usage << "Only one URL is taken."
                               << "offscreen";
-    QTest::newRow("Qt's option without its value")
-        << "http://a/ -session" << Usage << "Unknown options: s, e, s, s, i, o, n."
-        << "offscreen";
+    QTest::newRow("Qt's option without its value") << "http://a/ -session" << Usage << "Missing value after '-session'."
+                                                   << "offscreen";
 }
 
 void TestCommandLine::programOptions()
@@ -212,6 +213,63 @@ void TestCommandLine::programOptions()
     QCOMPARE(action == int(TCommandLine::TAction::Usage) ? Line.Problem : Line.Url, url);
     QVERIFY(Line.PlatformNamed);
     QCOMPARE(Line.Platform, platform);
+}
+
+void TestCommandLine::qtOptionWithoutItsValue_data()
+{
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("missing"); // the option named; empty: the line is read as usual
+    // Each option of Qt's that takes a value, given last. Alone, "-style" would
+    // be read as five unknown letters, "-stylesheet" as the help (its "h") and
+    // "-visual" as the version (its "v").
+    const char *const Options[] = {"-qmljsdebugger", "-platformpluginpath", "-platform", "-platformtheme",
+        "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-geometry", "-title", "-icon", "-display", "-name",
+        "-visual", "-plugin", "-session", "-style", "-stylesheet"};
+    for (const char *Option : Options) {
+        const QString Name = QString::fromLatin1(Option);
+        QTest::newRow(Option) << "xcb" << Name << Name;
+        QTest::newRow(qPrintable(Name + QStringLiteral(" after a URL"))) << "offscreen"
+                                                                         << "http://a/ " + Name << Name;
+    }
+    QTest::newRow("two dashes") << "xcb"
+                                << "--style"
+                                << "--style";
+    QTest::newRow("the first of two") << "xcb"
+                                      << "http://a/ -title"
+                                      << "-title";
+    QTest::newRow("before the platform's options") << "xcb"
+                                                   << "-style -platform offscreen"
+                                                   << "-style";
+    // Still Qt's, with the next argument for its value.
+    QTest::newRow("a value that looks like an option") << "offscreen"
+                                                       << "-stylesheet -style"
+                                                       << "";
+    QTest::newRow("after --, the URL") << "offscreen"
+                                       << "-- -style"
+                                       << "";
+}
+
+// Each of Qt's options that takes a value, given without one, is a usage
+// error that names it, whichever platform would have taken it; the help and
+// the version asked for elsewhere on the line still come first.
+void TestCommandLine::qtOptionWithoutItsValue()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, arguments);
+    QFETCH(QString, missing);
+    const QStringList Given = QStringList{QStringLiteral("program")} + arguments.split(u' ');
+    const TCommandLine Line = ParseCommandLine(Given, {platform, QString()});
+    if (missing.isEmpty()) {
+        QVERIFY2(Line.Action == TCommandLine::TAction::Run, qPrintable(Line.Problem));
+        return;
+    }
+    QCOMPARE(int(Line.Action), int(TCommandLine::TAction::Usage));
+    QCOMPARE(Line.Problem, QStringLiteral("Missing value after '%1'.").arg(missing));
+    QStringList WithHelp = Given;
+    WithHelp.insert(1, QStringLiteral("-h"));
+    const TCommandLine Help = ParseCommandLine(WithHelp, {platform, QString()});
+    QCOMPARE(int(Help.Action), int(TCommandLine::TAction::Help));
 }
 
 void TestCommandLine::platformProblem_data()

@@ -5,8 +5,11 @@
 #include "FakeService.h"
 #include "FormControls.h"
 #include "ModalWatcher.h"
+#include "ProcessStats.h"
+#include "RefusalBox.h"
 #include "ServiceScripts.h"
 #include "SingleInstance.h"
+#include "Startup.h"
 #include "TestHome.h"
 #include "UMain_Form.h"
 #include "Waiting.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +32,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include <pwd.h>
@@ -35,6 +40,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -147,6 +153,13 @@ private Q_SLOTS:
     void noChannelIsSaidOnce_data();
     void noChannelIsSaidOnce();
     void urlBytesThatAreNotUtf8ReachTheWindowAsGiven();
+    void qtOptionWithoutItsValue_data();
+    void qtOptionWithoutItsValue();
+    void windowClosedBeforeTakenFailsTheLaunch();
+    void placeholdersInAPathStayText_data();
+    void placeholdersInAPathStayText();
+    void refusalsFromOutsideShareOneBox();
+    void longRefusalsLoseTheirMiddle();
 
 private:
     QProcessEnvironment Environment() const;
@@ -1044,6 +1057,266 @@ void TestInstance::urlBytesThatAreNotUtf8ReachTheWindowAsGiven()
     delete Process;
     QCOMPARE(Received.size(), 1);
     QCOMPARE(Received.at(0).at(0).toString(), QStringLiteral("http://a/") + QChar(0xDCFF));
+}
+
+void TestInstance::qtOptionWithoutItsValue_data()
+{
+    QTest::addColumn<QString>("option");
+    // Read as bundled letters, these were five unknown options, the help and
+    // the version.
+    for (const char *Option : {"-style", "-stylesheet", "-visual", "-platform"})
+        QTest::newRow(Option) << QString::fromLatin1(Option);
+}
+
+void TestInstance::qtOptionWithoutItsValue()
+{
+    QFETCH(QString, option);
+    const TRun Result = Run({option}, Environment());
+    QCOMPARE(Result.ExitCode, 2);
+    QVERIFY2(Result.Err.startsWith("remote-varnello-client: Missing value after '" + option.toUtf8() + "'.\n"),
+        Result.Err.constData());
+    QCOMPARE(Result.Out, QByteArray());
+    QVERIFY(!QFile::exists(TSingleInstance::SocketPath()));
+}
+
+// The launch stalls between the window's "ok" and its own "taken" (stopped
+// here on purpose), and the window meanwhile gives up and closes, dropping the
+// URL: "taken" cannot go out, and the launch must not report the URL handed over.
+void TestInstance::windowClosedBeforeTakenFailsTheLaunch()
+{
+    QLocalServer Window;
+    QVERIFY(Window.listen(TSingleInstance::SocketPath()));
+    QProcess *Launch = this->Launch({QStringLiteral("http://x/")}, Environment());
+    auto End = qScopeGuard([Launch] {
+        ::kill(pid_t(Launch->processId()), SIGCONT);
+        Launch->kill();
+        Launch->waitForFinished(5000);
+        delete Launch;
+    });
+    QSignalSpy Connected(&Window, &QLocalServer::newConnection);
+    QVERIFY(Connected.wait(15000));
+    QLocalSocket *Peer = Window.nextPendingConnection();
+    QVERIFY(Peer);
+    QVERIFY(ReadAtLeast(*Peer, int(Handover("http://x/").size())).endsWith("\nhttp://x/"));
+
+    const pid_t Pid = pid_t(Launch->processId());
+    QCOMPARE(::kill(Pid, SIGSTOP), 0);
+    siginfo_t Info{};
+    QCOMPARE(::waitid(P_PID, id_t(Pid), &Info, WSTOPPED | WNOWAIT), 0);
+    Peer->write("ok\n");
+    Peer->flush();
+    Peer->abort();
+    QCOMPARE(::kill(Pid, SIGCONT), 0);
+
+    QSignalSpy Finished(Launch, &QProcess::finished);
+    QVERIFY(Launch->state() == QProcess::NotRunning || Finished.wait(15000));
+    const QByteArray Err = Launch->readAllStandardError();
+    QVERIFY2(Launch->exitStatus() == QProcess::NormalExit && Launch->exitCode() == 1, Err.constData());
+    QVERIFY2(Err.startsWith("remote-varnello-client: The window already open closed the connection before it took "
+                            "the URL, which was not handed over ("),
+        Err.constData());
+    QCOMPARE(Err.count('\n'), 1);
+}
+
+void TestInstance::placeholdersInAPathStayText_data()
+{
+    QTest::addColumn<QString>("folder"); // the runtime folder, below the test's own
+    QTest::addColumn<QString>("block");  // what stands where the socket would be
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("error"); // or how it starts; PATH: the socket's path
+    const int Standalone = int(TSingleInstance::TRole::Standalone);
+    // A socket address holds 107 bytes and a terminating zero.
+    QTest::newRow("path too long") << QStringLiteral("%1 %2 ") + QString(110, u'r') << QString() << Standalone
+                                   << "the socket path PATH is longer than the 107 bytes a socket address holds.";
+    QTest::newRow("cannot listen") << QStringLiteral("%1 %2") << QStringLiteral("folder") << Standalone
+                                   << "cannot listen on PATH: QLocalServer::listen: "; // and the system's reason
+    QTest::newRow("no answer") << QStringLiteral("%1 %2") << QStringLiteral("silent")
+                               << int(TSingleInstance::TRole::Failed)
+                               << "The window already open did not answer within a second (PATH).";
+}
+
+// A runtime folder's name is the user's text, not a pattern: "%1" in it is
+// not filled in with what the message says after it.
+void TestInstance::placeholdersInAPathStayText()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, block);
+    QFETCH(int, role);
+    QFETCH(QString, error);
+    const QString Runtime = m_runtime->filePath(folder);
+    QVERIFY(QDir().mkpath(Runtime));
+    QFile::setPermissions(Runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
+    const QString Path = TSingleInstance::SocketPath();
+    QVERIFY(Path.startsWith(Runtime));
+    // Nobody listens on a folder, and it cannot be cleared away.
+    if (block == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(Path + QStringLiteral("/kept")));
+    QLocalServer Silent;
+    if (block == QLatin1String("silent"))
+        QVERIFY(Silent.listen(Path));
+
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(int(Instance.Start(QStringLiteral("http://x/"), QByteArray(), Error)), role);
+    error.replace(QLatin1String("PATH"), Path);
+    QCOMPARE(error.endsWith(u' ') ? Error.left(error.size()) : Error, error);
+}
+
+namespace {
+
+QList<QMessageBox *> VisibleBoxes()
+{
+    QList<QMessageBox *> Boxes;
+    for (QWidget *Widget : QApplication::topLevelWidgets()) {
+        if (auto *Box = qobject_cast<QMessageBox *>(Widget); Box && Box->isVisible())
+            Boxes << Box;
+    }
+    return Boxes;
+}
+
+} // namespace
+
+// Twenty files chosen at once in a file manager are twenty handovers, and each
+// one refused used to open a modal box inside the one before (thousands ended
+// the window). Refusals of URLs from outside share one box; the user's own
+// errors keep a box each.
+void TestInstance::refusalsFromOutsideShareOneBox()
+{
+    TMain_Form Form;
+    const TFormControls Ui(Form);
+    Form.show();
+    TSingleInstance Instance;
+    QString Error;
+    QCOMPARE(Instance.Start(QString(), QByteArray(), Error), TSingleInstance::TRole::Primary);
+    // Counted before the window takes each, so that the count goes on under
+    // whatever box the window opens.
+    constexpr int Total = 200;
+    int Received = 0;
+    int BoxesAtTheEnd = -1;
+    QString TextAtTheEnd;
+    bool Done = false;
+    QEventLoop Wait;
+    long MemoryHalfway = 0;
+    connect(&Instance, &TSingleInstance::UrlReceived, this, [&] {
+        if (++Received == Total / 2)
+            MemoryHalfway = ProcessStats::ResidentKiB();
+        if (Received < Total)
+            return;
+        QTimer::singleShot(0, this, [&] {
+            const QList<QMessageBox *> Boxes = VisibleBoxes();
+            BoxesAtTheEnd = int(Boxes.size());
+            TextAtTheEnd = Boxes.isEmpty() ? QString() : Boxes.last()->text();
+            Done = true;
+            Wait.quit();
+        });
+    });
+    // A box that runs an event loop of its own would hold this test inside
+    // it: whenever more than one box shows, or the window is still taking the
+    // launch's own URL, they are all closed, and the test fails.
+    bool Returned = false;
+    bool Nested = false;
+    QTimer Guard;
+    connect(&Guard, &QTimer::timeout, this, [&] {
+        if (Returned && VisibleBoxes().size() <= 1)
+            return;
+        Nested = true;
+        for (QMessageBox *Box : VisibleBoxes())
+            Box->reject();
+    });
+    Guard.start(1000);
+    TakeLaunches(Instance, Form, QStringLiteral("file:///own"));
+    Returned = true;
+    QVERIFY(!Nested);
+    QCOMPARE(VisibleBoxes().size(), 1);
+    QCOMPARE(VisibleBoxes().at(0)->text(),
+        QStringLiteral("file:///own is a file on this computer, not a link; the URL field is left as it was."));
+
+    // Each launch in turn hands over a file, answers "ok" with "taken" and
+    // goes once the window closes; the next starts then, under whatever box.
+    int Started = 0;
+    QObject Launches;
+    std::function<void()> Next = [&] {
+        if (Started == Total)
+            return;
+        auto *Peer = new QLocalSocket(&Launches);
+        const QByteArray Url = "file:///handed/" + QByteArray::number(Started++);
+        auto Got = std::make_shared<QByteArray>();
+        connect(Peer, &QLocalSocket::connected, Peer, [Peer, Url] { Peer->write(Handover(Url)); });
+        connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Got] {
+            *Got += Peer->readAll();
+            if (*Got == "ok\n")
+                Peer->write("taken\n");
+        });
+        connect(Peer, &QLocalSocket::disconnected, &Launches, [&, Peer] {
+            Peer->deleteLater();
+            Next();
+        });
+        Peer->connectToServer(TSingleInstance::SocketPath());
+    };
+    Next();
+    QTimer::singleShot(60000, &Wait, &QEventLoop::quit);
+    Wait.exec();
+    const long MemoryAfter = ProcessStats::ResidentKiB();
+    Guard.stop();
+    for (QMessageBox *Box : VisibleBoxes())
+        Box->reject();
+    QVERIFY2(Done, qPrintable(QString::number(Received)));
+    QVERIFY(!Nested);
+    QCOMPARE(BoxesAtTheEnd, 1);
+    // Flat once warm: a box each took about 100 KiB, 10 MiB over the second hundred.
+    QVERIFY2(MemoryAfter - MemoryHalfway < 1024, qPrintable(QString::number(MemoryAfter - MemoryHalfway)));
+    // The latest few, and how many in all.
+    QVERIFY2(TextAtTheEnd.contains(QStringLiteral("file:///handed/199 is a file")), qPrintable(TextAtTheEnd));
+    QVERIFY(TextAtTheEnd.contains(QStringLiteral("file:///handed/197 is a file")));
+    QVERIFY(!TextAtTheEnd.contains(QStringLiteral("file:///handed/196 ")));
+    QVERIFY(!TextAtTheEnd.contains(QStringLiteral("file:///own ")));
+    QVERIFY2(TextAtTheEnd.contains(QStringLiteral("201 were refused in all; only the latest 3 are shown.")),
+        qPrintable(TextAtTheEnd));
+
+    // The user's own errors keep a box each, and a send works as before.
+    TModalWatcher Watcher;
+    Ui.Port_Edit->setText(QStringLiteral("x"));
+    Ui.URL_Edit->setText(QStringLiteral("http://after/"));
+    Ui.SendURL_But->click();
+    Ui.SendURL_But->click();
+    QCOMPARE(Watcher.Texts(), QStringList(2, QStringLiteral("'x' is not a valid integer value.")));
+    TFakeService Service(ReplyScript(Wire::Reply));
+    Ui.Port_Edit->setText(QString::number(Service.Port()));
+    Ui.SendURL_But->click();
+    QCOMPARE(Ui.ServRep_Label->text(), QString::fromLatin1(Wire::Reply));
+    QVERIFY(Service.WaitForFinished(1));
+    QVERIFY(Service.Requests().front().endsWith("http://after/"));
+}
+
+// A handed-over URL may be 256 KiB long: laid out whole, three of them held the
+// window for seconds at each refusal.
+void TestInstance::longRefusalsLoseTheirMiddle()
+{
+    TMain_Form Form;
+    TRefusalBox Refusals(&Form);
+    const QString Url = QStringLiteral("file:///") + QString(256 * 1024, u'a') + QStringLiteral("\U0001F600end");
+    for (int Count = 0; Count < 3; ++Count)
+        Refusals.Take([&] { Form.TakeHandover(Url); });
+    const QList<QMessageBox *> Boxes = VisibleBoxes();
+    QCOMPARE(Boxes.size(), 1);
+    const QStringList Shown = Boxes.at(0)->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(Shown.size(), 3);
+    for (const QString &One : Shown) {
+        QVERIFY2(One.size() <= TRefusalBox::MaxShownLength + 4, qPrintable(QString::number(One.size())));
+        QVERIFY(One.startsWith(QStringLiteral("file:///aaa")));
+        QVERIFY(One.contains(QStringLiteral(" \u2026 ")));
+        QVERIFY(
+            One.endsWith(QStringLiteral(" is a file on this computer, not a link; the URL field is left as it was.")));
+    }
+    Boxes.at(0)->reject();
+    // Cut short within the text, never inside a character.
+    const QString Emoji = QStringLiteral("\U0001F600");
+    const QString Near = QString(299, u'b') + Emoji + QString(TRefusalBox::MaxShownLength, u'c');
+    Refusals.Refuse(Near);
+    QCOMPARE(VisibleBoxes().size(), 1);
+    QVERIFY(VisibleBoxes().at(0)->text().startsWith(QString(299, u'b') + QStringLiteral(" \u2026 ")));
+    VisibleBoxes().at(0)->reject();
 }
 
 QTEST_MAIN(TestInstance)

@@ -16,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -86,7 +87,8 @@ void TestIpv6::hosts_data()
     QTest::newRow("name with IPv6 only") << "service.test" << QStringList{QStringLiteral("::1")} << Reply;
     // IPv4 stays first: nothing listens on 127.0.0.1 at the service's port.
     QTest::newRow("name with both, IPv4 first")
-        << "service.test" << QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")} << "Connection Failed";
+        << "service.test" << QStringList{QStringLiteral("::1"), QStringLiteral("127.0.0.1")}
+        << QStringLiteral("Connection Failed (%1:Connection refused)").arg(ECONNREFUSED);
     QTest::newRow("unclosed bracket is a name") << "[::1" << QStringList() << "Null Remote Address";
 }
 

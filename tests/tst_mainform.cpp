@@ -7,6 +7,8 @@
 #include "MsgClient.h"
 #include "ProfileFile.h"
 #include "ServiceScripts.h"
+#include "SockErrors.h"
+#include "SystemErrors.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "TestHome.h"
@@ -25,6 +27,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -100,6 +104,7 @@ private Q_SLOTS:
     void pastedOrDroppedTextKeepsOneLine();
     void handoverLeavesTheKeyboardWithTheUser_data();
     void handoverLeavesTheKeyboardWithTheUser();
+    void connectFailureShowsTheSystemsReason();
 
 private:
     void FillFields(quint16 Port, const QString &Url, const QString &Password = QStringLiteral("pw"));
@@ -883,6 +888,28 @@ void TestMainForm::urlBytesThatAreNotUtf8AreRefused()
                     " is not UTF-8 text, so it cannot be sent as it is; the URL field is left as it was."));
     }
     QCOMPARE(m_ui->URL_Edit->text(), QStringLiteral("http://kept/"));
+}
+
+// The box keeps its message, and the system's reason for a failed connect is
+// beneath it, in the C library's words; shown as text, whatever it holds.
+void TestMainForm::connectFailureShowsTheSystemsReason()
+{
+    TModalWatcher Watcher;
+    FillFields(UnusedLoopbackPort(), QStringLiteral("http://a/"), QStringLiteral("pw"));
+    m_ui->SendURL_But->click();
+    QCOMPARE(Watcher.Boxes.size(), 1);
+    QCOMPARE(Watcher.Boxes.at(0).Text, QStringLiteral("Connection Failed."));
+    QCOMPARE(Watcher.Boxes.at(0).Informative, L10n::SystemErrorText(ECONNREFUSED));
+    QCOMPARE(Watcher.Boxes.at(0).Informative, QStringLiteral("Connection refused"));
+
+    RunHandler([] { throw ESockError(QStringLiteral("Connection Failed"), 5, QStringLiteral("<b>bold</b> & more")); });
+    QCOMPARE(Watcher.Boxes.size(), 2);
+    QCOMPARE(Watcher.Boxes.at(1).Text, QStringLiteral("Connection Failed."));
+    QCOMPARE(Watcher.Boxes.at(1).Informative, QStringLiteral("<b>bold</b> & more"));
+    QCOMPARE(Watcher.Boxes.at(1).InformativeFormat, Qt::PlainText);
+    // A terminal's line holds both.
+    QCOMPARE(ESockError(QStringLiteral("Connection Failed"), 111, QStringLiteral("Connection refused")).Message(),
+        QStringLiteral("Connection Failed (111:Connection refused)"));
 }
 
 QTEST_MAIN(TestMainForm)

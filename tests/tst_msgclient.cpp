@@ -71,6 +71,7 @@ class TestMsgClient : public QObject
 
 private Q_SLOTS:
     void initialValues();
+    void scopeInAnAddressStaysText();
     void frameEncoding_data();
     void frameEncoding();
     void socketErrorText_data();
@@ -235,7 +236,7 @@ void TestMsgClient::exchange()
         QCOMPARE(Outcome.Error, QString());
         QCOMPARE(Outcome.Reply, Reply);
     } else {
-        QVERIFY2(Case.Errors.contains(Outcome.Error), qPrintable(Outcome.Error));
+        QVERIFY2(Case.Messages().contains(Outcome.Error), qPrintable(Outcome.Error));
         QCOMPARE(Outcome.Reply, QString());
         QCOMPARE(Outcome.ErrorClass, QStringLiteral("ESockError"));
     }
@@ -317,8 +318,9 @@ void TestMsgClient::connectFailures_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("resolver"); // -1: the system's
     QTest::addColumn<QString>("error");
-    QTest::newRow("refused") << "127.0.0.1" << -1 << "Connection Failed";
-    QTest::newRow("refused after lookup") << "service.test" << int(TFakeResolver::Succeed) << "Connection Failed";
+    const QString Refused = ServiceCase(TServiceAct::Refused).Messages().at(0);
+    QTest::newRow("refused") << "127.0.0.1" << -1 << Refused;
+    QTest::newRow("refused after lookup") << "service.test" << int(TFakeResolver::Succeed) << Refused;
 }
 
 void TestMsgClient::connectFailures()
@@ -795,7 +797,7 @@ const QList<TNestedLoopCase> &NestedLoopCases()
         {"reply", TTarget::ServiceReply, 200, 400, 900, {}},
         {"connect", TTarget::Connect, 1000, 1600, 2300, {}},
         // The user must read the refusal, not a time-out.
-        {"connect refused", TTarget::Refused, 1000, 1600, 2300, QStringLiteral("Connection Failed")},
+        {"connect refused", TTarget::Refused, 1000, 1600, 2300, ServiceCase(TServiceAct::Refused).Messages().at(0)},
     };
     return Cases;
 }
@@ -1015,6 +1017,21 @@ void TestMsgClient::errorInConnectHandlerReachesCaller()
     auto Client = MakeClient(Service.Port());
     Client->OnConnect = [](QObject *) { throw ESockError(QStringLiteral("handler failed")); };
     QCOMPARE(PostCatching(*Client, QStringLiteral("x")).Error, QStringLiteral("handler failed"));
+}
+
+// An IPv6 address's scope is written "%1" and the like: in the status text it
+// is part of the address, not a place for the port.
+void TestMsgClient::scopeInAnAddressStaysText()
+{
+    const int Port = UnusedLoopbackPort();
+    auto Client = MakeClient(Port, 500);
+    Client->SetHost(QStringLiteral("::1%1"));
+    Client->SetReportLevel(4);
+    QStringList Seen;
+    Client->OnStatus = [&](QObject *, const QString &Text) { Seen << Text; };
+    PostCatching(*Client, QStringLiteral("x"));
+    QVERIFY2(
+        Seen.contains(QStringLiteral("Connecting to ::1%1:") + QString::number(Port)), qPrintable(Seen.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestMsgClient)

@@ -320,7 +320,7 @@ void TestSend::failures_data()
 
     const QString Url = QStringLiteral("http://example.org/f");
     QTest::newRow("connection refused") << QStringList{"--port", "%UNUSED", Url} << QByteArray() << TServiceAct::Reply
-                                        << Url.toUtf8() << "Connection Failed" << 0;
+                                        << Url.toUtf8() << ServiceCase(TServiceAct::Refused).Messages().at(0) << 0;
     QTest::newRow("connect times out") << QStringList{"--port", "%BLACKHOLE", "--timeout", "300", Url} << QByteArray()
                                        << TServiceAct::Reply << Url.toUtf8() << "Connection Timed out" << 0;
     QTest::newRow("no reply in time") << QStringList{"--timeout", "300", Url} << QByteArray() << TServiceAct::NeverReply
@@ -629,8 +629,9 @@ void TestSend::escapesRepliesAndEchoedUrls()
     QCOMPARE(Failed.ExitCode, 1);
     QCOMPARE(Failed.Out, QByteArray("\n\n"));
     QCOMPARE(Failed.Err,
-        QByteArray("http://x/\\x1b]0;t\\x07\\ty\\\\z: Connection Failed\n"
-                   "http://n/\\x00x: URL cannot hold a NUL character; nothing was sent\n"));
+        QByteArray("http://x/\\x1b]0;t\\x07\\ty\\\\z: " + ServiceCase(TServiceAct::Refused).Messages().at(0).toUtf8()
+            + "\n"
+              "http://n/\\x00x: URL cannot hold a NUL character; nothing was sent\n"));
 
     // Characters a terminal may act on, or draw in another order, are escaped
     // byte by byte too: a C1 control (U+009B starts an escape sequence in some
@@ -645,7 +646,8 @@ void TestSend::escapesRepliesAndEchoedUrls()
     const TRun Shown = Run({"--port", QString::number(Hiding.Port()), QStringLiteral("http://h/\u202e")});
     QCOMPARE(Shown.Out, QByteArray("\\xc2\\x9b2J\\xe2\\x80\\xaeev\\xe2\\x81\\xa6\\xe2\\x80\\xa8K\n"));
     const TRun Echoed = Run({"--port", QString::number(UnusedLoopbackPort()), QStringLiteral("http://h/\u202e")});
-    QCOMPARE(Echoed.Err, QByteArray("http://h/\\xe2\\x80\\xae: Connection Failed\n"));
+    QCOMPARE(
+        Echoed.Err, "http://h/\\xe2\\x80\\xae: " + ServiceCase(TServiceAct::Refused).Messages().at(0).toUtf8() + '\n');
 }
 
 void TestSend::helpAndVersion()

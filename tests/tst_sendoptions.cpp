@@ -3,8 +3,11 @@
 // the lines it writes. tst_send runs the program itself.
 #include "InputLines.h"
 #include "OutputLines.h"
+#include "PasswordInput.h"
 #include "SendOptions.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -100,6 +103,8 @@ private Q_SLOTS:
     void urlOfLine();
     void outputLines_data();
     void outputLines();
+    void placeholdersInAPathStayText_data();
+    void placeholdersInAPathStayText();
 };
 
 void TestSendOptions::parseArguments_data()
@@ -405,6 +410,33 @@ void TestSendOptions::outputLines()
     QFETCH(QByteArray, Expected);
 
     QCOMPARE(Line, Expected);
+}
+
+void TestSendOptions::placeholdersInAPathStayText_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the password file; null: there is none
+    QTest::addColumn<QString>("message");    // after the path
+    QTest::newRow("too long") << QByteArray(65531, 'p') << " is longer than the 65530 bytes a frame can carry";
+    QTest::newRow("not UTF-8") << QByteArray("p\xff") << " is not UTF-8 text, so it cannot be sent as it is";
+    QTest::newRow("missing") << QByteArray() << ": No such file or directory";
+}
+
+// A path is the user's text, not a pattern: "%1" in it is not filled in with
+// what the message says after it.
+void TestSendOptions::placeholdersInAPathStayText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QTemporaryDir Folder;
+    const QString Path = Folder.filePath(QStringLiteral("%1 %2 pass"));
+    if (!content.isNull()) {
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::WriteOnly) && File.write(content) == content.size());
+    }
+    const QString Error = UsageError([&] { ReadPasswordFile(QFile::encodeName(Path), false, 0); });
+    const QString Prefix = content.isNull() ? QStringLiteral("cannot read the password from ")
+                                            : QStringLiteral("the password from ");
+    QCOMPARE(Error, Prefix + Path + message);
 }
 
 QTEST_GUILESS_MAIN(TestSendOptions)

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void launchTime();
     void tokenToHandOver_data();
     void tokenToHandOver();
+    void oddIds_data();
+    void oddIds();
 };
 
 void TestStartupIds::removeMessage_data()
@@ -183,6 +185,32 @@ void TestStartupIds::tokenToHandOver()
     QCOMPARE(TokenToHandOver({startupId, activationToken}, x11), expected);
 }
 
+void TestStartupIds::oddIds_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<bool>("sent"); // a "remove:" message is made of it, and it is handed over
+    // Longer than a launcher's id ever was before; the environment holds 128 KiB.
+    QTest::newRow("5,000 bytes") << QByteArray(5000, 'x') << true;
+    QTest::newRow("as long as the environment holds") << QByteArray(MaxIdSize, 'x') << true;
+    QTest::newRow("a stray byte") << QByteArray("launch-\xff_TIME1") << false;
+    QTest::newRow("cut inside a character") << QByteArray("caf\xc3") << false;
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
+                                                     "b")
+                                       << false;
+    QTest::newRow("a surrogate") << QByteArray("a\xed\xa0\x80") << false;
+}
+
+// The desktop reads its messages as UTF-8 text: an id that is not is never
+// sent, neither to end the sequence nor to the window; any other is, however long.
+void TestStartupIds::oddIds()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(bool, sent);
+    QCOMPARE(IdIsText(id), sent);
+    QCOMPARE(RemoveMessage(id), sent ? QByteArray("remove: ID=\"" + id + '"') : QByteArray());
+    QCOMPARE(TokenToHandOver({id, "token"}, true), sent ? id : QByteArray("token"));
+}
+
 class TestStartupNotifyX11 : public QObject
 {
     Q_OBJECT
@@ -193,6 +221,8 @@ private Q_SLOTS:
     void launchThatHandsOverEndsItsStartup_data();
     void launchThatHandsOverEndsItsStartup();
     void launchEndsItsStartupWhenTheWindowDoesNotAnswer();
+    void launchWithAnOddId_data();
+    void launchWithAnOddId();
 
 private:
     // Starts Xvfb and the watcher, once; the reason when they cannot start.
@@ -457,6 +487,72 @@ void TestStartupNotifyX11::launchEndsItsStartupWhenTheWindowDoesNotAnswer()
     QVERIFY2(Ended, Errors.constData());
     QVERIFY2(Launch.exitStatus() == QProcess::NormalExit && Launch.exitCode() == 1, Errors.constData());
     QCOMPARE(LinesUntilMark(From), QList<QByteArray>{RemoveLine("remove: ID=\"" + Id + '"')});
+}
+
+void TestStartupNotifyX11::launchWithAnOddId_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("5,000 bytes") << "varnello-test/" + QByteArray(4986, 'l') << true;
+    QTest::newRow("not UTF-8") << QByteArray("varnello-test/\xff_TIME45") << false;
+}
+
+// A launch with an id of 5,000 bytes ends its sequence like any other; one
+// whose id is not UTF-8 sends nothing of it, and says why once.
+void TestStartupNotifyX11::launchWithAnOddId()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(bool, removed);
+    REQUIRE_SESSION();
+
+    const std::unique_ptr<QTemporaryDir> Runtime = NewRuntime();
+    QProcess Window;
+    QProcessEnvironment WindowEnv = Environment(Runtime->path());
+    WindowEnv.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(WindowId));
+    Window.setProcessEnvironment(WindowEnv);
+    Window.setProcessChannelMode(QProcess::MergedChannels);
+    auto StopWindow = qScopeGuard([&] { Stop(Window); });
+    const qsizetype Before = Lines().size();
+    Window.start(Program, {});
+    // Shown, as the watcher sees its own sequence end: the window listens by then.
+    const bool Shown = WaitUntil(
+        [&] {
+            const QList<QByteArray> &All = Lines();
+            return Window.state() == QProcess::NotRunning
+                || std::any_of(All.cbegin() + Before, All.cend(),
+                    [](const QByteArray &Line) { return Line.contains(WindowId.toHex()); });
+        },
+        [&](QEventLoop &Loop) {
+            WakeOnOutputAndEnd(m_watcher, Loop);
+            QObject::connect(&Window, &QProcess::finished, &Loop, &QEventLoop::quit);
+        },
+        60000);
+    QVERIFY2(Shown && Window.state() == QProcess::Running, Window.readAll().right(3000).constData());
+
+    // The id's bytes as they are: a shell puts them into the environment,
+    // which QProcess only fills with text.
+    QString Octal;
+    for (const char Byte : id)
+        Octal += QStringLiteral("\\%1").arg(uint(uchar(Byte)), 3, 8, QLatin1Char('0'));
+    const qsizetype From = Lines().size();
+    QProcess Launch;
+    Launch.setProcessEnvironment(Environment(Runtime->path()));
+    Launch.start(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("DESKTOP_STARTUP_ID=\"$(printf '%1')\" exec \"$0\" \"$1\"").arg(Octal),
+            Program, HandedUrl});
+    const bool Ended = RunToEnd(Launch);
+    const QByteArray Errors = Launch.readAllStandardError();
+    QVERIFY2(Ended, Errors.constData());
+    QVERIFY2(Launch.exitStatus() == QProcess::NormalExit && Launch.exitCode() == 0, Errors.constData());
+    QList<QByteArray> Seen = LinesUntilMark(From);
+    Seen.removeIf([](const QByteArray &Line) { return Line.startsWith("activate "); });
+    QCOMPARE(Seen, removed ? QList<QByteArray>{RemoveLine("remove: ID=\"" + id + '"')} : QList<QByteArray>{});
+    if (removed) {
+        QCOMPARE(Errors, QByteArray());
+    } else {
+        QCOMPARE(Errors.count('\n'), 1);
+        QVERIFY2(Errors.startsWith("remote-varnello-client: DESKTOP_STARTUP_ID is not UTF-8 text"), Errors.constData());
+    }
 }
 
 int main(int argc, char **argv)

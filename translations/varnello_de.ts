@@ -138,6 +138,14 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
     </message>
 </context>
 <context>
+    <name>RefusalBox</name>
+    <message>
+        <source>%1 were refused in all; only the latest %2 are shown.</source>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
+        <translation>Insgesamt %1 abgelehnt; nur die letzten %2 werden angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>SendCheck</name>
     <message>
         <source>Password cannot hold a NUL character; nothing was sent</source>
@@ -190,6 +198,11 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
         <source>cannot listen on %1: %2</source>
         <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
         <translation>an %1 kann nicht gelauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>The window already open closed the connection before it took the URL, which was not handed over (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>Das bereits offene Fenster hat die Verbindung geschlossen, bevor es die URL übernommen hat; sie wurde nicht übergeben (%1).</translation>
     </message>
 </context>
 <context>
@@ -428,6 +441,11 @@ Die Optionen von Qt (-platform, -style, ...) gelten wie in jedem Qt-Programm.
         <source>later launches open windows of their own: %1</source>
         <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
         <translation>spätere Starts öffnen eigene Fenster: %1</translation>
+    </message>
+    <message>
+        <source>DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has finished starting; it may show the launch as busy until it gives up.</source>
+        <extracomment>DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.</extracomment>
+        <translation>DESKTOP_STARTUP_ID ist kein UTF-8-Text, daher kann der Arbeitsfläche nicht mitgeteilt werden, dass dieser Start abgeschlossen ist; sie zeigt ihn womöglich als beschäftigt an, bis sie aufgibt.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,14 @@ programme Qt.
     </message>
 </context>
 <context>
+    <name>RefusalBox</name>
+    <message>
+        <source>%1 were refused in all; only the latest %2 are shown.</source>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
+        <translation>%1 refusés en tout ; seuls les %2 derniers sont affichés.</translation>
+    </message>
+</context>
+<context>
     <name>SendCheck</name>
     <message>
         <source>Password cannot hold a NUL character; nothing was sent</source>
@@ -191,6 +199,11 @@ programme Qt.
         <source>cannot listen on %1: %2</source>
         <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
         <translation>impossible d&apos;écouter sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>The window already open closed the connection before it took the URL, which was not handed over (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>La fenêtre déjà ouverte a fermé la connexion avant de prendre l&apos;URL, qui n&apos;a pas été transmise (%1).</translation>
     </message>
 </context>
 <context>
@@ -429,6 +442,11 @@ programme Qt.
         <source>later launches open windows of their own: %1</source>
         <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
         <translation>les lancements suivants ouvriront leur propre fenêtre : %1</translation>
+    </message>
+    <message>
+        <source>DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has finished starting; it may show the launch as busy until it gives up.</source>
+        <extracomment>DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.</extracomment>
+        <translation>DESKTOP_STARTUP_ID n&apos;est pas du texte UTF-8 : le bureau ne peut pas être informé que ce lancement a fini de démarrer et peut l&apos;afficher comme occupé jusqu&apos;à ce qu&apos;il abandonne.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,14 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
     </message>
 </context>
 <context>
+    <name>RefusalBox</name>
+    <message>
+        <source>%1 were refused in all; only the latest %2 are shown.</source>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
+        <translation>%1 rifiutati in tutto; sono mostrati solo gli ultimi %2.</translation>
+    </message>
+</context>
+<context>
     <name>SendCheck</name>
     <message>
         <source>Password cannot hold a NUL character; nothing was sent</source>
@@ -190,6 +198,11 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
         <source>cannot listen on %1: %2</source>
         <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
         <translation>impossibile restare in ascolto su %1: %2</translation>
+    </message>
+    <message>
+        <source>The window already open closed the connection before it took the URL, which was not handed over (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>La finestra già aperta ha chiuso la connessione prima di prendere l&apos;URL, che non è stato consegnato (%1).</translation>
     </message>
 </context>
 <context>
@@ -428,6 +441,11 @@ Le opzioni di Qt (-platform, -style, ...) valgono come in ogni programma Qt.
         <source>later launches open windows of their own: %1</source>
         <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
         <translation>gli avvii successivi apriranno finestre proprie: %1</translation>
+    </message>
+    <message>
+        <source>DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has finished starting; it may show the launch as busy until it gives up.</source>
+        <extracomment>DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.</extracomment>
+        <translation>DESKTOP_STARTUP_ID non è testo UTF-8, quindi non si può comunicare al desktop che questo avvio è terminato; potrebbe mostrarlo come occupato finché non rinuncia.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,14 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
     </message>
 </context>
 <context>
+    <name>RefusalBox</name>
+    <message>
+        <source>%1 were refused in all; only the latest %2 are shown.</source>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
+        <translation>%1 recusados no total; só os %2 mais recentes são mostrados.</translation>
+    </message>
+</context>
+<context>
     <name>SendCheck</name>
     <message>
         <source>Password cannot hold a NUL character; nothing was sent</source>
@@ -190,6 +198,11 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
         <source>cannot listen on %1: %2</source>
         <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
         <translation>não é possível escutar em %1: %2</translation>
+    </message>
+    <message>
+        <source>The window already open closed the connection before it took the URL, which was not handed over (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>A janela já aberta fechou a conexão antes de receber o URL, que não foi entregue (%1).</translation>
     </message>
 </context>
 <context>
@@ -428,6 +441,11 @@ As opções do Qt (-platform, -style, ...) valem como em todo programa Qt.
         <source>later launches open windows of their own: %1</source>
         <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
         <translation>as próximas execuções abrirão janelas próprias: %1</translation>
+    </message>
+    <message>
+        <source>DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has finished starting; it may show the launch as busy until it gives up.</source>
+        <extracomment>DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.</extracomment>
+        <translation>DESKTOP_STARTUP_ID não é texto UTF-8, então não é possível avisar a área de trabalho de que esta execução terminou de iniciar; ela pode mostrá-la como ocupada até desistir.</translation>
     </message>
 </context>
 <context>

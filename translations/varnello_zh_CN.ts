@@ -138,6 +138,14 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
     </message>
 </context>
 <context>
+    <name>RefusalBox</name>
+    <message>
+        <source>%1 were refused in all; only the latest %2 are shown.</source>
+        <extracomment>Beneath the refusals of URLs from outside that a box shows: %1 is how many were refused since it opened, which is more than %2, how many it shows.</extracomment>
+        <translation>共拒绝 %1 个；仅显示最近的 %2 个。</translation>
+    </message>
+</context>
+<context>
     <name>SendCheck</name>
     <message>
         <source>Password cannot hold a NUL character; nothing was sent</source>
@@ -190,6 +198,11 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
         <source>cannot listen on %1: %2</source>
         <extracomment>%1 is the path of a socket, %2 the system&apos;s reason.</extracomment>
         <translation>无法在 %1 上监听：%2</translation>
+    </message>
+    <message>
+        <source>The window already open closed the connection before it took the URL, which was not handed over (%1).</source>
+        <extracomment>%1 is the path of the socket the window listens on.</extracomment>
+        <translation>已打开的窗口在接收 URL 之前关闭了连接，URL 未被移交（%1）。</translation>
     </message>
 </context>
 <context>
@@ -428,6 +441,11 @@ Qt 自身的选项（-platform、-style 等）与在任何 Qt 程序中一样有
         <source>later launches open windows of their own: %1</source>
         <extracomment>%1 says why the window cannot offer the channel a later launch would use.</extracomment>
         <translation>之后的启动将各自打开窗口：%1</translation>
+    </message>
+    <message>
+        <source>DESKTOP_STARTUP_ID is not UTF-8 text, so the desktop cannot be told that this launch has finished starting; it may show the launch as busy until it gives up.</source>
+        <extracomment>DESKTOP_STARTUP_ID is the name of an environment variable, left as it is.</extracomment>
+        <translation>DESKTOP_STARTUP_ID 不是 UTF-8 文本，因此无法告知桌面此次启动已完成；在桌面放弃之前，它可能一直显示为忙碌。</translation>
     </message>
 </context>
 <context>

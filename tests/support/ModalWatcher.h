@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,8 @@ public:
         Qt::TextFormat Format;
         QStringList Buttons;
         qint64 AtMs;
+        QString Informative; // shown beneath the text
+        Qt::TextFormat InformativeFormat;
     };
 
     TModalWatcher()
@@ -58,7 +61,9 @@ private:
         QStringList Buttons;
         for (QAbstractButton *Button : Box->buttons())
             Buttons << Button->text();
-        Boxes.append({Box->windowTitle(), Box->text(), Box->icon(), Box->textFormat(), Buttons, m_clock.elapsed()});
+        const auto *Informative = Box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        Boxes.append({Box->windowTitle(), Box->text(), Box->icon(), Box->textFormat(), Buttons, m_clock.elapsed(),
+            Box->informativeText(), Informative ? Informative->textFormat() : Qt::PlainText});
         // Pressed from the box's own event loop, once it runs.
         QPointer<QMessageBox> Guard(Box);
         QTimer::singleShot(0, Box, [Guard] {

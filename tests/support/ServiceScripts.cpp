@@ -1,5 +1,6 @@
 #include "ServiceScripts.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +70,18 @@ const TServiceCase &ServiceCase(TServiceAct Act)
             return Case;
     }
     throw std::logic_error("a service act without its row in ServiceCases");
+}
+
+QStringList TServiceCase::Messages() const
+{
+    // Only a refused connect has a reason of the system's; the other acts end
+    // in texts of the client's own.
+    if (Act != TServiceAct::Refused)
+        return Errors;
+    QStringList Result;
+    for (const QString &Error : Errors)
+        Result << Error + QStringLiteral(" (%1:Connection refused)").arg(ECONNREFUSED);
+    return Result;
 }
 
 TExchange TServiceCase::For(const QByteArray &FromName, const QByteArray &Message, int TimeOutMs) const

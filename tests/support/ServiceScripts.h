@@ -84,6 +84,11 @@ struct TServiceCase
     // (see TExchange For).
     bool LargeMessage = false;
 
+    // The messages Post may raise: each of Errors, followed by the system's
+    // reason where the client gives one ("Connection Failed (111:Connection
+    // refused)"); a box shows Errors, with the reason beneath.
+    QStringList Messages() const;
+
     // The exchange to play this case with: Message, made large where the case needs it.
     TExchange For(const QByteArray &FromName, const QByteArray &Message, int TimeOutMs) const;
 };
