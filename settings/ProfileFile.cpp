@@ -150,6 +150,26 @@ bool OthersMayWrite(const struct stat &Status)
     return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && Status.st_gid != ::getegid());
 }
 
+// Makes Folder and every folder above it that is missing, each its user's
+// alone: they will hold the password, and a folder the umask left open to
+// others would have every later read refuse what this write stores.
+bool MakeFolders(const QString &Folder)
+{
+    QStringList Missing;
+    for (QString At = QDir::cleanPath(Folder); !QFileInfo::exists(At);) {
+        Missing.prepend(At);
+        const QString Up = QFileInfo(At).absolutePath();
+        if (Up == At)
+            break;
+        At = Up;
+    }
+    for (const QString &Each : Missing) {
+        if (::mkdir(QFile::encodeName(Each).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(Folder).isDir();
+}
+
 } // namespace
 
 struct TProfileFile::TContent
@@ -434,7 +454,7 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     if ((Info.exists() && !(Info.permissions() & QFileDevice::WriteOwner))
         || (Folder.exists() && !(Folder.permissions() & QFileDevice::WriteOwner)))
         RaiseWriteError();
-    if (!QDir().mkpath(Info.absolutePath()))
+    if (!MakeFolders(Info.absolutePath()))
         RaiseWriteError();
 
     // Read, change and replace as one step against every other writer: the file
