@@ -559,6 +559,10 @@ void TestSend::usageErrors_data()
         << QStringList{Url, "--port"} << None << None << "option --port needs a value" << None;
     QTest::newRow("no URL") << QStringList() << None << None << "no URL given" << None;
     QTest::newRow("options but no URL") << QStringList{"--port", "%PORT"} << None << None << "no URL given" << None;
+    // An unset variable in "varnello-send \"$url\"": nothing of the run goes
+    // out, not even the URLs before it, as with every usage error.
+    QTest::newRow("empty URL among others") << QStringList{"--port", "%PORT", Url, ""} << None << None
+                                            << "an empty argument is not a URL; nothing was sent" << None;
     QTest::newRow("missing password file") << QStringList{"--password-file", "%HOME/missing", Url} << None << None
                                            << "cannot read the password from" << None;
     QTest::newRow("folder as password file")
