@@ -149,30 +149,25 @@ class TInput
 {
 public:
     explicit TInput(int Fd)
-        : m_fd(Fd)
+        : m_input(Fd)
     {
     }
 
     // False at the end of the input, or when it cannot be read any more.
     bool Fill()
     {
-        char Buffer[65536];
-        for (;;) {
-            const ssize_t Got = ::read(m_fd, Buffer, sizeof Buffer);
-            if (Got > 0) {
-                m_bytes.append(Buffer, Got);
-                return true;
-            }
-            if (Got == 0 || errno != EINTR)
-                return false;
-        }
+        if (!m_input.Read(m_piece))
+            return false;
+        m_bytes.append(m_piece);
+        return true;
     }
 
     QByteArrayView Bytes() const { return m_bytes; }
     void Take(qsizetype Count) { m_bytes.remove(0, Count); }
 
 private:
-    int m_fd;
+    StandardStreams::TDescriptorInput m_input;
+    QByteArray m_piece;
     QByteArray m_bytes;
 };
 

@@ -124,6 +124,12 @@ void CheckCombination(const TArguments &Args)
             "varnello-send", "--password-stdin cannot be used with -: standard input holds the URLs"));
     if (Args.Urls.isEmpty())
         throw EUsageError(QCoreApplication::translate("varnello-send", "no URL given"));
+    // Most often a variable that was not set: what the run was meant to send
+    // cannot be known, so none of it goes out. Standard input skips empty
+    // lines instead, and the window sends nothing from an empty field.
+    if (Args.Urls.contains(QByteArray()))
+        throw EUsageError(
+            QCoreApplication::translate("varnello-send", "an empty argument is not a URL; nothing was sent"));
 }
 
 std::optional<QString> DecodeExactly(QByteArrayView Bytes)

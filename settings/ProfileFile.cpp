@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -145,9 +146,45 @@ bool OthersOwn(const struct stat &Status)
     return Status.st_uid != ::geteuid() && Status.st_uid != 0;
 }
 
-bool OthersMayWrite(const struct stat &Status)
+// With an access list, the group bits are the most that any user or group it
+// names may do, so a group that may write counts as others, whichever it is.
+bool OthersMayWrite(const struct stat &Status, bool AccessList)
 {
-    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && Status.st_gid != ::getegid());
+    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && (AccessList || Status.st_gid != ::getegid()));
+}
+
+// Whether Path (its links followed) or Fd carries an access list beyond its
+// mode: one that only restates the mode is not kept.
+constexpr char AccessListName[] = "system.posix_acl_access";
+
+bool HasAccessList(const QByteArray &Path)
+{
+    return ::getxattr(Path.constData(), AccessListName, nullptr, 0) > 0;
+}
+
+bool HasAccessList(int Fd)
+{
+    return ::fgetxattr(Fd, AccessListName, nullptr, 0) > 0;
+}
+
+// Makes Folder and every folder above it that is missing, each its user's
+// alone: they will hold the password, and a folder the umask left open to
+// others would have every later read refuse what this write stores.
+bool MakeFolders(const QString &Folder)
+{
+    QStringList Missing;
+    for (QString At = QDir::cleanPath(Folder); !QFileInfo::exists(At);) {
+        Missing.prepend(At);
+        const QString Up = QFileInfo(At).absolutePath();
+        if (Up == At)
+            break;
+        At = Up;
+    }
+    for (const QString &Each : Missing) {
+        if (::mkdir(QFile::encodeName(Each).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(Folder).isDir();
 }
 
 } // namespace
@@ -206,12 +243,12 @@ TProfileFile::TContent TProfileFile::Load() const
         Content.Reason = Reason;
     };
     const QString Target = FollowLinks(m_fileName);
-    auto Classify = [&](const struct stat &Status) {
+    auto Classify = [&](const struct stat &Status, bool AccessList) {
         if (!S_ISREG(Status.st_mode))
             Refuse(TContent::Kind, KindOf(Status.st_mode));
         else if (Status.st_size > MaxFileSize)
             Refuse(TContent::Text, TooLarge());
-        else if (OthersOwn(Status) || OthersMayWrite(Status)) {
+        else if (OthersOwn(Status) || OthersMayWrite(Status, AccessList)) {
             Refuse(OthersOwn(Status) ? TContent::ForeignFile : TContent::OpenFile, QString());
             Content.Where = Target;
         }
@@ -235,7 +272,7 @@ TProfileFile::TContent TProfileFile::Load() const
             Refuse(TContent::ForeignFolder, QString());
             return Content;
         }
-        if (OthersMayWrite(FolderStatus) && !(FolderStatus.st_mode & S_ISVTX)) {
+        if (OthersMayWrite(FolderStatus, HasAccessList(QFile::encodeName(Each))) && !(FolderStatus.st_mode & S_ISVTX)) {
             Refuse(TContent::OpenFolder, QString());
             return Content;
         }
@@ -251,7 +288,7 @@ TProfileFile::TContent TProfileFile::Load() const
         Content.Reason = CannotRead(errno);
         return Content;
     }
-    if (!Classify(Status))
+    if (!Classify(Status, HasAccessList(Path)))
         return Content;
 
     const int Fd = ::open(Path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -266,7 +303,7 @@ TProfileFile::TContent TProfileFile::Load() const
         Content.State = TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);
-    } else if (Classify(Status)) {
+    } else if (Classify(Status, HasAccessList(Fd))) {
         // One byte more than allowed tells a file that grew meanwhile.
         Content.Bytes.resize(Status.st_size + 1);
         qsizetype Got = 0;
@@ -434,7 +471,7 @@ void TProfileFile::WriteString(const QString &Section, const QString &Key, const
     if ((Info.exists() && !(Info.permissions() & QFileDevice::WriteOwner))
         || (Folder.exists() && !(Folder.permissions() & QFileDevice::WriteOwner)))
         RaiseWriteError();
-    if (!QDir().mkpath(Info.absolutePath()))
+    if (!MakeFolders(Info.absolutePath()))
         RaiseWriteError();
 
     // Read, change and replace as one step against every other writer: the file

@@ -26,10 +26,10 @@
 // root's, with no other user allowed to write to it, and so must the folder
 // that holds it and the folder that holds the link to it, unless that folder
 // is sticky (as /tmp is), where others may add files but not replace this
-// one. A group counts as others unless it is
-// the user's own group. Anything else in its place reads as missing and is
-// never written; the folder's rule holds for a missing file too, since the
-// first write would put the password there.
+// one. A group counts as others unless it is the user's own group and no
+// access list names another user or group. Anything else in its place reads
+// as missing and is never written; the folder's rule holds for a missing file
+// too, since the first write would put the password there.
 class TProfileFile
 {
 public:

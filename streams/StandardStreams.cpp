@@ -102,6 +102,13 @@ bool TDescriptorInput::Read(QByteArray &Piece)
             Piece.resize(Got);
             return Got > 0;
         }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Left non-blocking by whoever handed it over: nothing has come
+            // yet, which is no end. Waits as a blocking read would.
+            pollfd Input{m_fd, POLLIN, 0};
+            if (::poll(&Input, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
         if (errno != EINTR) {
             m_error = ErrorText(errno);
             Piece.clear();

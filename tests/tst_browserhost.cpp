@@ -5,6 +5,7 @@
 #include "FakeService.h"
 #include "ProfileFile.h"
 #include "ServiceScripts.h"
+#include "Waiting.h"
 #include "Wire.h"
 
 #include <QDeadlineTimer>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void refusedBeforeConnecting();
     void sendsNothingOnceTheBrowserStopsReading();
     void readsTheSettingsOncePerMessage();
+    void nonBlockingInputIsWaitedFor();
 
 private:
     void Prepare(QProcess &Child) const;
@@ -390,6 +393,51 @@ void TestBrowserHost::settingsAreReadForEachRequest()
     QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Child.exitCode(), 0);
     m_written += Child.readAllStandardError();
+    QVERIFY(Service.WaitForFinished(1));
+    QCOMPARE(Service.Requests().at(0), Wire::Request(Secret, Url.toUtf8()));
+}
+
+// A browser, or a wrapper around it, may hand over a pipe left non-blocking:
+// a request that has not come yet is waited for, not taken for the end.
+void TestBrowserHost::nonBlockingInputIsWaitedFor()
+{
+    TFakeService Service(ReplyScript());
+    StoreService(Service.Port());
+    QProcess Child;
+    Prepare(Child);
+    Child.setChildProcessModifier([] {
+        std::signal(SIGPIPE, SIG_DFL);
+        ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    });
+    Child.start(QStringLiteral(VARNELLO_BROWSER_HOST), {"chrome-extension://abcdefghijklmnopabcdefghijklmnop/"});
+    QVERIFY(Child.waitForStarted(10000));
+
+    // The request goes only once the host waits for it, or has ended without
+    // it. No event says that it waits: the kernel's word is asked.
+    const QString Waits = QStringLiteral("/proc/%1/wchan").arg(Child.processId());
+    auto Waiting = [&] {
+        QFile Channel(Waits);
+        return Channel.open(QIODevice::ReadOnly) && Channel.readAll().contains("poll");
+    };
+    WaitUntil([&] { return Child.state() == QProcess::NotRunning || Waiting(); },
+        [&](QEventLoop &Loop) {
+            WakeOnOutputAndEnd(Child, Loop);
+            QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+        },
+        10000);
+    QCOMPARE(Child.state(), QProcess::Running);
+
+    const QString Url = QStringLiteral("http://example.org/late");
+    QVERIFY(Child.write(Request(Url)) > 0);
+    Child.closeWriteChannel();
+    const bool Finished = Child.waitForFinished(30000);
+    if (!Finished)
+        Stop(Child);
+    QVERIFY(Finished);
+    const QByteArray Out = Child.readAllStandardOutput();
+    m_written += Out + Child.readAllStandardError();
+    QCOMPARE(Answers(Out), QStringList{Reply(Wire::Reply)});
+    QCOMPARE(Child.exitCode(), 0);
     QVERIFY(Service.WaitForFinished(1));
     QCOMPARE(Service.Requests().at(0), Wire::Request(Secret, Url.toUtf8()));
 }

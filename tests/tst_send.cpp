@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -149,6 +150,7 @@ private Q_SLOTS:
     void closedStandardOutput();
     void closedStandardInput_data();
     void closedStandardInput();
+    void nonBlockingInputIsWaitedFor();
     void portOutsideItsRange_data();
     void portOutsideItsRange();
     void sharedRules_data();
@@ -559,6 +561,10 @@ void TestSend::usageErrors_data()
         << QStringList{Url, "--port"} << None << None << "option --port needs a value" << None;
     QTest::newRow("no URL") << QStringList() << None << None << "no URL given" << None;
     QTest::newRow("options but no URL") << QStringList{"--port", "%PORT"} << None << None << "no URL given" << None;
+    // An unset variable in "varnello-send \"$url\"": nothing of the run goes
+    // out, not even the URLs before it, as with every usage error.
+    QTest::newRow("empty URL among others") << QStringList{"--port", "%PORT", Url, ""} << None << None
+                                            << "an empty argument is not a URL; nothing was sent" << None;
     QTest::newRow("missing password file") << QStringList{"--password-file", "%HOME/missing", Url} << None << None
                                            << "cannot read the password from" << None;
     QTest::newRow("folder as password file")
@@ -932,6 +938,45 @@ void TestSend::closedStandardInput()
     QCOMPARE(Result.Out, QByteArray());
     QCOMPARE(Result.ExitCode, ExitCode);
     QCOMPARE(Service.Accepted(), 0);
+}
+
+// A standard input left non-blocking (by a parent, or a program before on the
+// same terminal) has no data yet rather than none at all: the URLs that come
+// later are sent, not refused with "Resource temporarily unavailable".
+void TestSend::nonBlockingInputIsWaitedFor()
+{
+    TFakeService Service(ReplyScript());
+    QProcess Child;
+    PrepareEnvironment(Child);
+    Child.setChildProcessModifier([] { ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK); });
+    Child.start(QStringLiteral(VARNELLO_SEND_PROGRAM), {"--port", QString::number(Service.Port()), "-"});
+    QVERIFY(Child.waitForStarted(10000));
+
+    // Nothing is written until the program waits for its input, or has ended
+    // without it. No event says that it waits: the kernel's word is asked.
+    const QString Waits = QStringLiteral("/proc/%1/wchan").arg(Child.processId());
+    auto Waiting = [&] {
+        QFile Channel(Waits);
+        return Channel.open(QIODevice::ReadOnly) && Channel.readAll().contains("poll");
+    };
+    WaitUntil([&] { return Child.state() == QProcess::NotRunning || Waiting(); },
+        [&](QEventLoop &Loop) {
+            WakeOnOutputAndEnd(Child, Loop);
+            QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+        },
+        10000);
+    QCOMPARE(Child.state(), QProcess::Running);
+
+    QCOMPARE(Child.write("http://a/late\n"), qint64(14));
+    Child.closeWriteChannel();
+    const bool Finished = Child.waitForFinished(30000);
+    if (!Finished)
+        Stop(Child);
+    QVERIFY(Finished);
+    QCOMPARE(Child.readAllStandardError(), QByteArray());
+    QCOMPARE(Child.readAllStandardOutput(), Wire::Reply + '\n');
+    QCOMPARE(Child.exitCode(), 0);
+    QCOMPARE(Service.Accepted(), 1);
 }
 
 void TestSend::portOutsideItsRange_data()

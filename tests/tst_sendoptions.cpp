@@ -184,6 +184,9 @@ void TestSendOptions::combinations_data()
     QTest::newRow("password from standard input, URLs as arguments")
         << QByteArrayList{"--password-stdin", "a"} << QString();
     QTest::newRow("no URL") << QByteArrayList{"--port", "1"} << "no URL given";
+    QTest::newRow("empty URL") << QByteArrayList{"a", ""} << "an empty argument is not a URL; nothing was sent";
+    QTest::newRow("empty URL after --") << QByteArrayList{"--", ""}
+                                        << "an empty argument is not a URL; nothing was sent";
     QTest::newRow("both password options") << QByteArrayList{"--password-file", "f", "--password-stdin", "a"}
                                            << "--password-file and --password-stdin cannot be used together";
     QTest::newRow("standard input twice")

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using SendCheck::TPart;
@@ -32,6 +33,33 @@ QString StandIn(unsigned char Byte)
 
 // The user nobody, as whom a file another user owns is made.
 constexpr uid_t Nobody = 65534;
+
+// Gives User read and write access to Path through an access list, as
+// "setfacl -m u:USER:rwx" does: owner and group keep theirs, others none.
+bool GrantWrite(const QString &Path, uid_t User)
+{
+    struct TEntry
+    {
+        quint16 Tag;
+        quint16 Permissions;
+        quint32 Id;
+    };
+    constexpr quint32 NoId = 0xffffffff;
+    // Version 2 of the kernel's list: owner, the named user, the owning group,
+    // the mask and others.
+    const TEntry Entries[] = {{0x01, 7, NoId}, {0x02, 7, User}, {0x04, 7, NoId}, {0x10, 7, NoId}, {0x20, 0, NoId}};
+    QByteArray List;
+    const quint32 Version = 2;
+    List.append(reinterpret_cast<const char *>(&Version), sizeof Version);
+    for (const TEntry &Entry : Entries) {
+        List.append(reinterpret_cast<const char *>(&Entry.Tag), sizeof Entry.Tag);
+        List.append(reinterpret_cast<const char *>(&Entry.Permissions), sizeof Entry.Permissions);
+        List.append(reinterpret_cast<const char *>(&Entry.Id), sizeof Entry.Id);
+    }
+    return ::setxattr(
+               QFile::encodeName(Path).constData(), "system.posix_acl_access", List.constData(), size_t(List.size()), 0)
+        == 0;
+}
 
 } // namespace
 
@@ -247,6 +275,10 @@ void TestServiceRules::untrustedPlaces_data()
     QTest::newRow("file everyone may write to") << "file 0666" << OpenFile;
     QTest::newRow("file another group may write to") << "file 0664, another group" << OpenFile;
     QTest::newRow("file this user's group may write to") << "file 0664, own group" << Ours;
+    // An access list lets the user named in it write whatever the group is:
+    // the group bits then show only the most any entry grants.
+    QTest::newRow("file another user may write to by its access list") << "file, list for nobody" << OpenFile;
+    QTest::newRow("folder another user may write to by its access list") << "folder, list for nobody" << OpenFolder;
     // What is read is what counts: the file a link leads to, and its folder.
     QTest::newRow("link to another user's file") << "link to a file owned by nobody" << ForeignFile;
     QTest::newRow("link into a folder everyone may write to") << "link into a folder 0777" << OpenFolder;
@@ -321,7 +353,11 @@ void TestServiceRules::untrustedPlaces()
         QVERIFY(Chmod(Settings, 0664));
     } else if (Setup == QLatin1String("file 0664, own group"))
         QVERIFY(Chmod(Settings, 0664));
-    else if (Setup.startsWith(QLatin1String("link"))) {
+    else if (Setup.endsWith(QLatin1String(", list for nobody"))) {
+        const QString Path = Setup.startsWith(QLatin1String("file")) ? Settings : Folder;
+        if (!GrantWrite(Path, Nobody))
+            QSKIP("this file system keeps no access lists");
+    } else if (Setup.startsWith(QLatin1String("link"))) {
         const QString Elsewhere = Root.filePath(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(Elsewhere));
         Target = Elsewhere + QStringLiteral("/real.ini");

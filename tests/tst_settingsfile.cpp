@@ -82,6 +82,7 @@ private Q_SLOTS:
     void oddLockFilesFailTheWrite_data();
     void oddLockFilesFailTheWrite();
     void relativeConfigHomeIsIgnored();
+    void firstWriteMakesFoldersItTrusts();
     void sizeLimitRefusesTheWrite();
     void deadWriteIsClearedByTheNext();
     void onlyLeftoversAreRemoved_data();
@@ -308,6 +309,41 @@ void TestSettingsFile::relativeConfigHomeIsIgnored()
 
     QCOMPARE(Relative, m_home->Path() + QStringLiteral("/.config/Varnello.ini"));
     QCOMPARE(Absolute, m_home->Path() + QStringLiteral("/abs/Varnello.ini"));
+}
+
+// The folders a first write makes hold the password: whatever the umask, they
+// are the user's alone, or every later read would refuse the settings this
+// write just stored. Folders that were there keep their modes.
+void TestSettingsFile::firstWriteMakesFoldersItTrusts()
+{
+    const QString Existing = m_home->Path() + QStringLiteral("/open");
+    QVERIFY(QDir().mkpath(Existing));
+    QVERIFY(::chmod(QFile::encodeName(Existing).constData(), 01777) == 0);
+    const QString File = Existing + QStringLiteral("/new/deeper/Varnello.ini");
+
+    const mode_t OldMask = ::umask(0);
+    QString Failure;
+    try {
+        TProfileFile(File).WriteString(QStringLiteral("Client"), QStringLiteral("Host"), QStringLiteral("files.lan"));
+    } catch (const Exception &Error) {
+        Failure = Error.Message();
+    }
+    ::umask(OldMask);
+
+    QCOMPARE(Failure, QString());
+    QCOMPARE(TProfileFile(File).Unusable(), QString());
+    QCOMPARE(TProfileFile(File).ReadString(QStringLiteral("Client"), QStringLiteral("Host"), QString()),
+        QStringLiteral("files.lan"));
+    for (const QString &Made : {Existing + QStringLiteral("/new"), Existing + QStringLiteral("/new/deeper")})
+        QCOMPARE(QFileInfo(Made).permissions()
+                & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                    | QFileDevice::WriteUser | QFileDevice::ExeUser),
+            QFileDevice::Permissions());
+    struct stat Status
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(Existing).constData(), &Status) == 0);
+    QCOMPARE(Status.st_mode & 07777, mode_t(01777));
 }
 
 // Under a real file-size limit ("ulimit -f 1") with SIGXFSZ at its default, a

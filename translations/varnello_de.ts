@@ -792,6 +792,10 @@ mehr gesendet), 2 bei einem Aufruffehler.
         <translation>keine URL angegeben</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>ein leeres Argument ist keine URL; es wurde nichts gesendet</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1: „%2“ ist kein UTF-8-Text</translation>

@@ -792,6 +792,10 @@ no se pudo escribir en la salida estándar (después no se envía ninguna URL),
         <translation>no se ha indicado ninguna URL</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>un argumento vacío no es una URL; no se ha enviado nada</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1: «%2» no es texto UTF-8</translation>

@@ -793,6 +793,10 @@ la sortie standard n&apos;a pas pu être écrite (aucune URL n&apos;est envoyée
         <translation>aucune URL indiquée</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>un argument vide n&apos;est pas une URL ; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1 : « %2 » n&apos;est pas du texte UTF-8</translation>

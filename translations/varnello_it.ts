@@ -792,6 +792,10 @@ URL), 2 per un errore di utilizzo.
         <translation>nessun URL indicato</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>un argomento vuoto non è un URL; non è stato inviato nulla</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1: «%2» non è testo UTF-8</translation>

@@ -789,6 +789,10 @@ output could not be written (no URL is sent after that), 2 for a usage error.
         <translation>URL が指定されていません</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>空の引数は URL ではありません。何も送信されていません</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1: 「%2」は UTF-8 のテキストではありません</translation>

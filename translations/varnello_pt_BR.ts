@@ -791,6 +791,10 @@ um erro de uso.
         <translation>nenhuma URL informada</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>um argumento vazio não é uma URL; nada foi enviado</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1: “%2” não é texto UTF-8</translation>

@@ -792,6 +792,10 @@ output could not be written (no URL is sent after that), 2 for a usage error.
         <translation>URL не указан</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>пустой аргумент не является URL; ничего не отправлено</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1: «%2» — не текст UTF-8</translation>

@@ -786,6 +786,10 @@ output could not be written (no URL is sent after that), 2 for a usage error.
         <translation>未给出 URL</translation>
     </message>
     <message>
+        <source>an empty argument is not a URL; nothing was sent</source>
+        <translation>空参数不是 URL；未发送任何内容</translation>
+    </message>
+    <message>
         <source>%1: &apos;%2&apos; is not UTF-8 text</source>
         <extracomment>%1 is an option such as --host, %2 its value with unprintable bytes escaped.</extracomment>
         <translation>%1：“%2”不是 UTF-8 文本</translation>
