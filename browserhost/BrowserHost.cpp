@@ -8,6 +8,7 @@
 #include "NativeMessage.h"
 #include "SendCheck.h"
 #include "ServiceSettings.h"
+#include "Settings.h"
 #include "StandardStreams.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,11 @@ QString Plain(const QString &Text)
 class TSender
 {
 public:
-    TSender() { m_client.SetTimeOut(ServiceSettings::TimeOutMs); }
+    TSender()
+        : m_settingsFile(Settings::FileName())
+    {
+        m_client.SetTimeOut(ServiceSettings::TimeOutMs);
+    }
 
     // The answer to one request, header included.
     QByteArray Answer(QByteArrayView Payload)
@@ -79,7 +84,8 @@ public:
             // environment: a browser's environment is not the user's shell,
             // and a password set there for varnello-send was not meant for
             // every page's links.
-            const ServiceSettings::TService Service = ServiceSettings::Read(ServiceSettings::TMissingHost::Refuse);
+            const ServiceSettings::TService Service = ServiceSettings::Read(
+                m_settingsFile, ServiceSettings::TMissingHost::Refuse);
             if (!Service.Problem.isEmpty())
                 throw Exception(Service.Problem);
             const int Port = StrToInt(Service.Port);
@@ -101,6 +107,9 @@ public:
     }
 
 private:
+    // Where the file is depends only on the environment the host started
+    // with; what it holds is read anew for each request.
+    const QString m_settingsFile;
     TMsgClient m_client;
 };
 

@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 namespace NativeMessage {
@@ -41,27 +42,115 @@ bool IsSchemeCharacter(QChar Character)
 // service would make of it cannot be told.
 bool HoldsBlankOrControl(const QString &Text)
 {
-    for (const char32_t Code : Text.toUcs4()) {
+    const qsizetype Size = Text.size();
+    for (qsizetype At = 0; At < Size; ++At) {
+        char32_t Code = Text[At].unicode();
+        if (QChar::isHighSurrogate(Code) && At + 1 < Size && Text[At + 1].isLowSurrogate())
+            Code = QChar::surrogateToUcs4(char16_t(Code), Text[++At].unicode());
+        // Printable ASCII, most of any link, needs no table.
+        if (Code > 0x20 && Code < 0x7f)
+            continue;
         if (Code <= 0x20 || TextSafety::IsHiddenControl(Code) || TextSafety::IsLineBreak(Code) || QChar::isSpace(Code))
             return true;
     }
     return false;
 }
 
-QByteArray Encode(const QString &Key, QString Text)
+// Text as a JSON string, quotes included, written straight into Out: a
+// JSON document built for one string costs more than the rest of an answer.
+// Quotes, backslashes and controls below U+0020 are escaped, as is half a
+// surrogate pair, which has no UTF-8 form; everything else is UTF-8 as it is.
+char *AppendJsonString(char *Out, QStringView Text)
 {
+    static const char Hex[] = "0123456789abcdef";
+    auto Escaped = [&Out](char16_t Unit) {
+        *Out++ = '\\';
+        *Out++ = 'u';
+        *Out++ = Hex[(Unit >> 12) & 0xf];
+        *Out++ = Hex[(Unit >> 8) & 0xf];
+        *Out++ = Hex[(Unit >> 4) & 0xf];
+        *Out++ = Hex[Unit & 0xf];
+    };
+    auto Pair = [&Out](char First, char Second) {
+        *Out++ = First;
+        *Out++ = Second;
+    };
+    *Out++ = '"';
+    const qsizetype Size = Text.size();
+    for (qsizetype At = 0; At < Size; ++At) {
+        const char16_t Unit = Text[At].unicode();
+        if (Unit >= 0x20 && Unit < 0x80) {
+            if (Unit == u'"' || Unit == u'\\')
+                *Out++ = '\\';
+            *Out++ = char(Unit);
+        } else if (Unit < 0x20) {
+            switch (Unit) {
+            case u'\b':
+                Pair('\\', 'b');
+                break;
+            case u'\f':
+                Pair('\\', 'f');
+                break;
+            case u'\n':
+                Pair('\\', 'n');
+                break;
+            case u'\r':
+                Pair('\\', 'r');
+                break;
+            case u'\t':
+                Pair('\\', 't');
+                break;
+            default:
+                Escaped(Unit);
+            }
+        } else if (Unit < 0x800) {
+            Pair(char(0xc0 | (Unit >> 6)), char(0x80 | (Unit & 0x3f)));
+        } else if (QChar::isHighSurrogate(Unit) && At + 1 < Size && Text[At + 1].isLowSurrogate()) {
+            const char32_t Code = QChar::surrogateToUcs4(Unit, Text[++At].unicode());
+            Pair(char(0xf0 | (Code >> 18)), char(0x80 | ((Code >> 12) & 0x3f)));
+            Pair(char(0x80 | ((Code >> 6) & 0x3f)), char(0x80 | (Code & 0x3f)));
+        } else if (QChar::isSurrogate(Unit)) {
+            Escaped(Unit);
+        } else {
+            *Out++ = char(0xe0 | (Unit >> 12));
+            Pair(char(0x80 | ((Unit >> 6) & 0x3f)), char(0x80 | (Unit & 0x3f)));
+        }
+    }
+    *Out++ = '"';
+    return Out;
+}
+
+QByteArray Encode(QLatin1StringView Key, QStringView Text)
+{
+    bool Cut = false;
     if (Text.size() > MaxAnswerText) {
         qsizetype Keep = MaxAnswerText;
         // Never half a surrogate pair: the answer must stay valid UTF-8.
         if (Text.at(Keep - 1).isHighSurrogate())
             --Keep;
-        Text = Text.left(Keep) + QChar(0x2026);
+        Text = Text.first(Keep);
+        Cut = true;
     }
-    const QByteArray Json = QJsonDocument(QJsonObject{{Key, Text}}).toJson(QJsonDocument::Compact);
-    const auto Length = static_cast<std::uint32_t>(Json.size());
-    QByteArray Bytes(HeaderSize, Qt::Uninitialized);
+    static constexpr char Ellipsis[] = "\xe2\x80\xa6"; // U+2026: the text went on
+    // Room for the longest form of each unit, a \\u escape of six bytes.
+    QByteArray Bytes(HeaderSize + Key.size() + 6 * Text.size() + 16, Qt::Uninitialized);
+    char *Out = Bytes.data() + HeaderSize;
+    *Out++ = '{';
+    *Out++ = '"';
+    Out = std::copy(Key.begin(), Key.end(), Out);
+    *Out++ = '"';
+    *Out++ = ':';
+    Out = AppendJsonString(Out, Text);
+    if (Cut) {
+        --Out;
+        Out = std::copy(Ellipsis, Ellipsis + 3, Out);
+        *Out++ = '"';
+    }
+    *Out++ = '}';
+    Bytes.truncate(Out - Bytes.data());
+    const auto Length = static_cast<std::uint32_t>(Bytes.size() - HeaderSize);
     std::memcpy(Bytes.data(), &Length, HeaderSize);
-    return Bytes + Json;
+    return Bytes;
 }
 
 } // namespace
@@ -128,21 +217,22 @@ QString LinkRefusal(const QString &Url)
         if (!IsSchemeCharacter(Url.at(At)))
             return NotAUrlText();
     }
-    const QString Scheme = Url.left(Colon).toLower();
+    const QStringView Scheme = QStringView(Url).first(Colon);
     const QStringView Rest = QStringView(Url).sliced(Colon + 1);
+    const auto Is = [Scheme](QLatin1StringView Name) { return Scheme.compare(Name, Qt::CaseInsensitive) == 0; };
 
-    if (Scheme == u"magnet") {
+    if (Is(QLatin1StringView("magnet"))) {
         // Everything a magnet link says is in its query.
         if (Rest.size() < 2 || Rest.front() != u'?')
             return NotAUrlText();
         return QString();
     }
-    if (Scheme != u"http" && Scheme != u"https" && Scheme != u"ftp")
+    if (!Is(QLatin1StringView("http")) && !Is(QLatin1StringView("https")) && !Is(QLatin1StringView("ftp")))
         //: %1 is the link's scheme as given, such as file or javascript; "%1:"
         //: is how it starts.
         return QCoreApplication::translate(
             "varnello-browser-host", "Only http, https, ftp and magnet links can be sent, not %1: links")
-            .arg(Scheme);
+            .arg(Scheme.toString().toLower());
     // Tolerant, as browsers are: a "|" or "^" that they leave in a path is no
     // reason to refuse the link.
     if (!Rest.startsWith(u"//") || QUrl(Url, QUrl::TolerantMode).host().isEmpty())
@@ -152,12 +242,12 @@ QString LinkRefusal(const QString &Url)
 
 QByteArray EncodeReply(const QString &Text)
 {
-    return Encode(QStringLiteral("reply"), Text);
+    return Encode(QLatin1StringView("reply"), Text);
 }
 
 QByteArray EncodeError(const QString &Text)
 {
-    return Encode(QStringLiteral("error"), Text);
+    return Encode(QLatin1StringView("error"), Text);
 }
 
 QString TooLongText(std::uint32_t Length)

@@ -223,7 +223,8 @@ TProfileFile::TContent TProfileFile::Load() const
     // to it. The folders are looked at even when the file is missing: the
     // first write would put the password there.
     const QString Folder = QFileInfo(Target).absolutePath();
-    const QString NameFolder = QFileInfo(m_fileName).absolutePath();
+    // Without a link, as is usual, the name is its own target.
+    const QString NameFolder = Target == m_fileName ? Folder : QFileInfo(m_fileName).absolutePath();
     for (const QString &Each : Folder == NameFolder ? QStringList{Folder} : QStringList{NameFolder, Folder}) {
         struct stat FolderStatus
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The lines of a profile (INI) file, parsed and edited in memory: "[Section]"
@@ -58,9 +59,9 @@ private:
         qsizetype KeyNameSize = 0;
         qsizetype ValueBegin = 0;
         bool SectionFound = false;
-        TSpan After;                  // the section's last line with something on it
-        TSpan Last;                   // the text's last line
-        QByteArray FileEnding = "\n"; // the first line end of the text
+        TSpan After;                      // the section's last line with something on it
+        TSpan Last;                       // the text's last line
+        QByteArrayView FileEnding = "\n"; // the first line end of the text, inside it
     };
     TPlace Locate(const QString &Section, const QString &Key) const;
     QByteArray EndingOf(const TSpan &Line, const TPlace &Place) const;

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void linkRefusal();
     void answers_data();
     void answers();
+    void answersAreTheJsonOfTheirText();
     void endsOfAStreamThatCannotGoOn();
 };
 
@@ -276,6 +277,30 @@ void TestNativeMessage::answers()
     const QJsonObject Object = Document.object();
     QCOMPARE(Object.keys(), QStringList{IsReply ? "reply" : "error"});
     QCOMPARE(Object.begin()->toString(), Shown);
+}
+
+// The answers are written by hand, not through a JSON document: each must be,
+// byte for byte, what Qt's own JSON writer makes of the same text, for every
+// kind of character, half surrogate pairs included.
+void TestNativeMessage::answersAreTheJsonOfTheirText()
+{
+    QString Controls;
+    for (char16_t Unit = 0; Unit < 0x20; ++Unit)
+        Controls += QChar(Unit);
+    const QString Texts[] = {
+        Controls,
+        QStringLiteral("\"\\/\x7f ~"),
+        QStringLiteral("\u00e9\u07ff\u0800\uffff\U0001F600\U0010FFFF"),
+        QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00) + QChar(0xDBFF),
+        QString(QChar(0xDFFF)) + QChar(0xD800),
+    };
+    for (const QString &Text : Texts) {
+        const QByteArray Bytes = NativeMessage::EncodeError(Text);
+        const QByteArray Json =
+            QJsonDocument(QJsonObject{{QStringLiteral("error"), Text}}).toJson(QJsonDocument::Compact);
+        QCOMPARE(Bytes.sliced(NativeMessage::HeaderSize), Json);
+        QCOMPARE(NativeMessage::ReadFrame(Bytes).Consumed, Bytes.size());
+    }
 }
 
 void TestNativeMessage::endsOfAStreamThatCannotGoOn()

@@ -69,6 +69,16 @@ void TestProfileText::find_data()
     QTest::newRow("non-ASCII names in any case")
         << QByteArray("[Kli\xc3\xabnt]\nP\xc3\xa4ss=abc\n") << QStringLiteral("KLI\u00cbNT")
         << QStringLiteral("p\u00c4SS") << true << QByteArray("abc");
+    // Names are folded as Unicode folds them, even where the file spells an
+    // ASCII name with a letter from beyond ASCII (U+017F, long s).
+    QTest::newRow("a letter that folds into ASCII")
+        << QByteArray("[Client]\nPa\xc5\xbfsword=abc\n") << Client << Password << true << QByteArray("abc");
+    QTest::newRow("ASCII signs next to letters are no case of them")
+        << QByteArray("[Client]\nP@ssword=no\n") << Client << QStringLiteral("P`ssword") << false << QByteArray();
+    QTest::newRow("brackets and braces are no case of each other")
+        << QByteArray("[Client]\nPass{word=no\n") << Client << QStringLiteral("Pass[word") << false << QByteArray();
+    QTest::newRow("a longer or shorter name is another")
+        << QByteArray("[Client]\nPasswords=no\nPasswor=no\n") << Client << Password << false << QByteArray();
     QTest::newRow("blanks inside the brackets")
         << QByteArray(" [ Client ] \nPassword=abc\n") << Client << Password << true << QByteArray("abc");
     QTest::newRow("text after the closing bracket")
