@@ -140,14 +140,17 @@ QString FollowLinks(const QString &FileName)
 // Whether someone other than this user (and root, who can do anything anyway)
 // may change what Status describes: it is another user's, or others may write
 // to it. A group counts as others unless it is this user's own group.
+// The programs never change who they run as, so asking once is enough.
 bool OthersOwn(const struct stat &Status)
 {
-    return Status.st_uid != ::geteuid() && Status.st_uid != 0;
+    static const uid_t User = ::geteuid();
+    return Status.st_uid != User && Status.st_uid != 0;
 }
 
 bool OthersMayWrite(const struct stat &Status)
 {
-    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && Status.st_gid != ::getegid());
+    static const gid_t Group = ::getegid();
+    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && Status.st_gid != Group);
 }
 
 } // namespace
@@ -205,14 +208,21 @@ TProfileFile::TContent TProfileFile::Load() const
         Content.Cause = Cause;
         Content.Reason = Reason;
     };
-    const QString Target = FollowLinks(m_fileName);
-    auto Classify = [&](const struct stat &Status) {
-        if (!S_ISREG(Status.st_mode))
-            Refuse(TContent::Kind, KindOf(Status.st_mode));
-        else if (Status.st_size > MaxFileSize)
+    // Looked at once without following a link: for a name that is no link,
+    // as is usual, this is also what the file is.
+    struct stat Status
+    {
+    };
+    const int Looked = ::lstat(Path.constData(), &Status) == 0 ? 0 : errno;
+    const bool Plain = Looked == 0 && !S_ISLNK(Status.st_mode);
+    const QString Target = Looked == 0 && !Plain ? FollowLinks(m_fileName) : QFileInfo(m_fileName).absoluteFilePath();
+    auto Classify = [&](const struct stat &Seen) {
+        if (!S_ISREG(Seen.st_mode))
+            Refuse(TContent::Kind, KindOf(Seen.st_mode));
+        else if (Seen.st_size > MaxFileSize)
             Refuse(TContent::Text, TooLarge());
-        else if (OthersOwn(Status) || OthersMayWrite(Status)) {
-            Refuse(OthersOwn(Status) ? TContent::ForeignFile : TContent::OpenFile, QString());
+        else if (OthersOwn(Seen) || OthersMayWrite(Seen)) {
+            Refuse(OthersOwn(Seen) ? TContent::ForeignFile : TContent::OpenFile, QString());
             Content.Where = Target;
         }
         return Content.State != TContent::NotSettings;
@@ -243,10 +253,7 @@ TProfileFile::TContent TProfileFile::Load() const
     }
     Content.Where = m_fileName;
 
-    struct stat Status
-    {
-    };
-    if (::stat(Path.constData(), &Status) != 0) {
+    if (!Plain && ::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);

@@ -185,11 +185,45 @@ QByteArray TProfileText::EndingOf(const TSpan &Line, const TPlace &Place) const
 
 bool TProfileText::Find(const QString &Section, const QString &Key, QByteArray &Raw) const
 {
-    const TPlace Place = Locate(Section, Key);
-    if (!Place.KeyFound)
-        return false;
-    Raw = m_body.mid(Place.ValueBegin, Place.Key.TextEnd - Place.ValueBegin);
-    return true;
+    const QString *const Keys[] = {&Key};
+    bool Found = false;
+    FindEach(Section, Keys, 1, &Raw, &Found);
+    return Found;
+}
+
+// The lines as Locate reads them, without what an edit needs to know: a
+// reader of several values pays for one pass, not one for each.
+void TProfileText::FindEach(
+    const QString &Section, const QString *const Keys[], qsizetype Count, QByteArray Raw[], bool Found[]) const
+{
+    constexpr qsizetype MostKeys = 8;
+    Q_ASSERT(Count <= MostKeys);
+    QByteArrayView Values[MostKeys];
+    bool Seen[MostKeys] = {};
+    bool InSection = false;
+    ForEachLine(m_body, [&](qsizetype Begin, qsizetype TextEnd, qsizetype) {
+        const QByteArrayView Text = QByteArrayView(m_body).sliced(Begin, TextEnd - Begin);
+        const QByteArrayView Name = SectionName(Text);
+        if (!Name.isNull()) {
+            InSection = SameName(Name, Section);
+            return;
+        }
+        QByteArrayView LineKey;
+        qsizetype ValueAt = 0;
+        if (!InSection || !SplitKeyLine(Text, LineKey, ValueAt))
+            return;
+        for (qsizetype Each = 0; Each < Count; ++Each) {
+            if (SameName(LineKey, *Keys[Each])) {
+                Seen[Each] = true;
+                Values[Each] = Text.sliced(ValueAt);
+            }
+        }
+    });
+    for (qsizetype Each = 0; Each < Count; ++Each) {
+        Found[Each] = Seen[Each];
+        if (Seen[Each])
+            Raw[Each] = Values[Each].toByteArray();
+    }
 }
 
 void TProfileText::Set(const QString &Section, const QString &Key, const QByteArray &Encoded)

@@ -24,6 +24,10 @@ public:
 
     // The raw value of the key (everything after "="), or false when missing.
     bool Find(const QString &Section, const QString &Key, QByteArray &Raw) const;
+    // Find for several keys of one section at once, in one pass over the
+    // text: Raw[i] is set, and Found[i] true, for each Keys[i] there is.
+    void FindEach(
+        const QString &Section, const QString *const Keys[], qsizetype Count, QByteArray Raw[], bool Found[]) const;
     // Replaces the key's value, or adds the key (and its section) when missing.
     // Encoded must hold no line break.
     void Set(const QString &Section, const QString &Key, const QByteArray &Encoded);

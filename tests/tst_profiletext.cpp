@@ -14,6 +14,7 @@ private Q_SLOTS:
     void serializeGivesBackEveryByte();
     void find_data();
     void find();
+    void findEachKeepsEachKeysOwnLastValue();
     void set_data();
     void set();
     void valuesComeBackWhole_data();
@@ -125,6 +126,23 @@ void TestProfileText::find()
     QByteArray Raw = "untouched";
     QCOMPARE(TProfileText::Parse(text).Find(section, key, Raw), found);
     QCOMPARE(Raw, found ? raw : QByteArray("untouched"));
+}
+
+// One pass for several keys: each key's value is its own last one, wherever
+// the other keys stand, and a missing key says so without taking another's.
+void TestProfileText::findEachKeepsEachKeysOwnLastValue()
+{
+    const TProfileText Text = TProfileText::Parse("[Client]\nHost=one\nPort=1\n[Other]\nPassword=no\nPort=no\n"
+                                                  "[client]\nhost=two\nPassword=\n");
+    const QString Host = QStringLiteral("Host"), Port = QStringLiteral("Port"), Password = QStringLiteral("Password"),
+                  Missing = QStringLiteral("SavePass");
+    const QString *const Keys[] = {&Host, &Port, &Password, &Missing};
+    QByteArray Raw[4];
+    bool Found[4] = {};
+    Text.FindEach(QStringLiteral("Client"), Keys, 4, Raw, Found);
+    QCOMPARE(QList<bool>(Found, Found + 4), QList<bool>({true, true, true, false}));
+    QCOMPARE(QList<QByteArray>(Raw, Raw + 3), QList<QByteArray>({"two", "1", ""}));
+    QVERIFY(Raw[3].isNull());
 }
 
 void TestProfileText::set_data()
