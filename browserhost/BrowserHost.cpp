@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "MsgClient.h"
 #include "NativeMessage.h"
+#include "ProfileFile.h"
 #include "SendCheck.h"
 #include "ServiceSettings.h"
 #include "Settings.h"
@@ -63,7 +64,7 @@ class TSender
 {
 public:
     TSender()
-        : m_settingsFile(Settings::FileName())
+        : m_settings(Settings::FileName())
     {
         m_client.SetTimeOut(ServiceSettings::TimeOutMs);
     }
@@ -85,7 +86,7 @@ public:
             // and a password set there for varnello-send was not meant for
             // every page's links.
             const ServiceSettings::TService Service = ServiceSettings::Read(
-                m_settingsFile, ServiceSettings::TMissingHost::Refuse);
+                m_settings, ServiceSettings::TMissingHost::Refuse);
             if (!Service.Problem.isEmpty())
                 throw Exception(Service.Problem);
             const int Port = StrToInt(Service.Port);
@@ -109,7 +110,7 @@ public:
 private:
     // Where the file is depends only on the environment the host started
     // with; what it holds is read anew for each request.
-    const QString m_settingsFile;
+    const TProfileFile m_settings;
     TMsgClient m_client;
 };
 

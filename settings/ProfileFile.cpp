@@ -176,8 +176,20 @@ struct TProfileFile::TContent
     QByteArray Bytes;
 };
 
+TProfileFile::TPaths::TPaths(const QString &FileName)
+    : Name(QFile::encodeName(FileName))
+    , Target(QFileInfo(FileName).absoluteFilePath())
+    , Folder(QFileInfo(Target).absolutePath())
+    , FolderBytes(QFile::encodeName(Folder))
+    , NameFolder(QFileInfo(FileName).absolutePath())
+    , NameFolderBytes(QFile::encodeName(NameFolder))
+{
+}
+
 TProfileFile::TProfileFile(const QString &FileName)
     : m_fileName(FileName)
+    , m_relative(QFileInfo(FileName).isRelative())
+    , m_paths(m_relative ? TPaths() : TPaths(FileName))
 {
 }
 
@@ -202,7 +214,11 @@ void TProfileFile::SetSaveFault(std::function<int(TSaveStep)> Fault)
 TProfileFile::TContent TProfileFile::Load() const
 {
     TContent Content;
-    const QByteArray Path = QFile::encodeName(m_fileName);
+    // A relative name is taken from the current folder at each read, which
+    // may have changed since; an absolute one's paths are worked out once.
+    const TPaths Fresh = m_relative ? TPaths(m_fileName) : TPaths();
+    const TPaths &Paths = m_relative ? Fresh : m_paths;
+    const QByteArray &Path = Paths.Name;
     auto Refuse = [&Content](TContent::TCause Cause, const QString &Reason) {
         Content.State = TContent::NotSettings;
         Content.Cause = Cause;
@@ -214,8 +230,8 @@ TProfileFile::TContent TProfileFile::Load() const
     {
     };
     const int Looked = ::lstat(Path.constData(), &Status) == 0 ? 0 : errno;
-    const bool Plain = Looked == 0 && !S_ISLNK(Status.st_mode);
-    const QString Target = Looked == 0 && !Plain ? FollowLinks(m_fileName) : QFileInfo(m_fileName).absoluteFilePath();
+    const bool Linked = Looked == 0 && S_ISLNK(Status.st_mode);
+    const QString Target = Linked ? FollowLinks(m_fileName) : Paths.Target;
     auto Classify = [&](const struct stat &Seen) {
         if (!S_ISREG(Seen.st_mode))
             Refuse(TContent::Kind, KindOf(Seen.st_mode));
@@ -232,16 +248,19 @@ TProfileFile::TContent TProfileFile::Load() const
     // where the links and the password go; so may whoever may replace a link
     // to it. The folders are looked at even when the file is missing: the
     // first write would put the password there.
-    const QString Folder = QFileInfo(Target).absolutePath();
-    // Without a link, as is usual, the name is its own target.
-    const QString NameFolder = Target == m_fileName ? Folder : QFileInfo(m_fileName).absolutePath();
-    for (const QString &Each : Folder == NameFolder ? QStringList{Folder} : QStringList{NameFolder, Folder}) {
+    const QString Folder = Linked ? QFileInfo(Target).absolutePath() : Paths.Folder;
+    const QByteArray FolderBytes = Linked ? QFile::encodeName(Folder) : Paths.FolderBytes;
+    const std::pair<const QString *, const QByteArray *> Folders[] = {
+        {&Paths.NameFolder, &Paths.NameFolderBytes}, {&Folder, &FolderBytes}};
+    for (const auto &[Each, EachBytes] : Folders) {
+        if (Each == &Paths.NameFolder && *Each == Folder)
+            continue; // the same folder, looked at next
         struct stat FolderStatus
         {
         };
-        if (::stat(QFile::encodeName(Each).constData(), &FolderStatus) != 0)
+        if (::stat(EachBytes->constData(), &FolderStatus) != 0)
             continue;
-        Content.Where = Each;
+        Content.Where = *Each;
         if (OthersOwn(FolderStatus)) {
             Refuse(TContent::ForeignFolder, QString());
             return Content;
@@ -253,7 +272,7 @@ TProfileFile::TContent TProfileFile::Load() const
     }
     Content.Where = m_fileName;
 
-    if (!Plain && ::stat(Path.constData(), &Status) != 0) {
+    if ((Looked != 0 || Linked) && ::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);

@@ -11,7 +11,12 @@ namespace ServiceSettings {
 
 TService Read(const QString &FileName, TMissingHost MissingHost)
 {
-    const TProfileFile::TReading Reading = TProfileFile(FileName).Read();
+    return Read(TProfileFile(FileName), MissingHost);
+}
+
+TService Read(const TProfileFile &File, TMissingHost MissingHost)
+{
+    const TProfileFile::TReading Reading = File.Read();
     TService Service;
     Service.Host = Settings::DefaultHost;
     Service.Port = QString::number(Settings::DefaultPort);
