@@ -120,6 +120,54 @@ char *AppendJsonString(char *Out, QStringView Text)
     return Out;
 }
 
+// Whether what follows "//" starts with a host name in plain ASCII, labels of
+// letters, digits and inner hyphens, and at most a port of five digits below
+// 65536: most links, whose host a URL parser would take as it is. Anything
+// else, a user, an IPv6 literal, a percent sign or a name beyond ASCII, is
+// left to the parser, which costs more than the rest of a message.
+bool IsPlainAuthority(QStringView Rest)
+{
+    qsizetype End = 0;
+    while (End < Rest.size() && Rest[End] != u'/' && Rest[End] != u'?' && Rest[End] != u'#')
+        ++End;
+    const QStringView Authority = Rest.first(End);
+    const qsizetype Colon = Authority.indexOf(u':');
+    const QStringView Host = Colon < 0 ? Authority : Authority.first(Colon);
+    if (Colon >= 0) {
+        const QStringView Port = Authority.sliced(Colon + 1);
+        if (Port.isEmpty() || Port.size() > 5)
+            return false;
+        int Value = 0;
+        for (const QChar Digit : Port) {
+            if (Digit < u'0' || Digit > u'9')
+                return false;
+            Value = Value * 10 + (Digit.unicode() - u'0');
+        }
+        if (Value > 65535)
+            return false;
+    }
+    qsizetype Label = 0; // the size of the label so far
+    for (qsizetype At = 0; At < Host.size(); ++At) {
+        const char16_t Each = Host[At].unicode();
+        if (Each == u'.') {
+            if (Label == 0 || Host[At - 1] == u'-')
+                return false;
+            Label = 0;
+        } else if ((Each >= u'a' && Each <= u'z') || (Each >= u'A' && Each <= u'Z') || (Each >= u'0' && Each <= u'9')) {
+            ++Label;
+        } else if (Each == u'-' && Label > 0) {
+            ++Label;
+        } else {
+            return false;
+        }
+        if (Label > 63)
+            return false;
+    }
+    // A label with two hyphens may be an encoded international name, which
+    // the parser decodes to check.
+    return Label > 0 && Host.back() != u'-' && Host.size() <= 253 && !Host.contains(u"--");
+}
+
 QByteArray Encode(QLatin1StringView Key, QStringView Text)
 {
     bool Cut = false;
@@ -235,7 +283,11 @@ QString LinkRefusal(const QString &Url)
             .arg(Scheme.toString().toLower());
     // Tolerant, as browsers are: a "|" or "^" that they leave in a path is no
     // reason to refuse the link.
-    if (!Rest.startsWith(u"//") || QUrl(Url, QUrl::TolerantMode).host().isEmpty())
+    if (!Rest.startsWith(u"//"))
+        return NotAUrlText();
+    if (IsPlainAuthority(Rest.sliced(2)))
+        return QString();
+    if (QUrl(Url, QUrl::TolerantMode).host().isEmpty())
         return NotAUrlText();
     return QString();
 }

@@ -193,6 +193,14 @@ void TestNativeMessage::linkRefusal_data()
     QTest::newRow("characters browsers do not escape") << "http://example.org/a|b^c[d]" << QString();
     QTest::newRow("not ASCII") << QStringLiteral("https://\u4f8b\u3048.jp/\u30d1\u30b9") << QString();
 
+    // Hosts at the edges of what is taken without a URL parser.
+    QTest::newRow("port at its highest") << "http://example.org:65535/" << QString();
+    QTest::newRow("port past its highest, left to the parser") << "http://example.org:65536/" << QString();
+    QTest::newRow("name of one letter, port and query") << "http://a:8080?x" << QString();
+    QTest::newRow("encoded international name") << "http://xn--bcher-kva.example/" << QString();
+    QTest::newRow("empty label") << "http://example..org/" << NotAUrl;
+    QTest::newRow("label starting with a hyphen") << "http://-example.org/" << NotAUrl;
+    QTest::newRow("host of a port alone") << "http://:8080/" << NotAUrl;
     QTest::newRow("file") << "file:///etc/passwd" << NotScheme("file");
     QTest::newRow("javascript") << "javascript:alert(document.cookie)" << NotScheme("javascript");
     QTest::newRow("javascript, mixed case") << "JavaScript:void(0)" << NotScheme("javascript");
