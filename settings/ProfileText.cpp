@@ -60,7 +60,7 @@ char AsciiLower(char16_t Unit)
 
 bool SameName(QByteArrayView Raw, const QString &Name)
 {
-    // ASCII against ASCII, as names nearly always are, is compared in place:
+    // ASCII against ASCII, as nearly every name is, is compared in place:
     // for those, folding A-Z is all that case-insensitive matching does.
     // Anything else takes the whole Unicode folding.
     if (Raw.size() == Name.size()) {
