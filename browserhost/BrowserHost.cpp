@@ -6,8 +6,10 @@
 #include "Language.h"
 #include "MsgClient.h"
 #include "NativeMessage.h"
+#include "ProfileFile.h"
 #include "SendCheck.h"
 #include "ServiceSettings.h"
+#include "Settings.h"
 #include "StandardStreams.h"
 
 #include <QCoreApplication>
@@ -92,6 +94,7 @@ class TSender
 {
 public:
     TSender()
+        : m_settings(Settings::FileName())
     {
         m_client.SetTimeOut(ServiceSettings::TimeOutMs);
         m_client.OnMessageSent = [this](QObject *) { m_linkWentOut = true; };
@@ -115,7 +118,8 @@ public:
             // environment: a browser's environment is not the user's shell,
             // and a password set there for varnello-send was not meant for
             // every page's links.
-            const ServiceSettings::TService Service = ServiceSettings::Read(ServiceSettings::TMissingHost::Refuse);
+            const ServiceSettings::TService Service = ServiceSettings::Read(
+                m_settings, ServiceSettings::TMissingHost::Refuse);
             if (!Service.Problem.isEmpty())
                 throw Exception(Service.Problem);
             const int Port = StrToInt(Service.Port);
@@ -138,6 +142,9 @@ public:
     }
 
 private:
+    // Where the file is depends only on the environment the host started
+    // with; what it holds is read anew for each request.
+    const TProfileFile m_settings;
     TMsgClient m_client;
     // Once both frames are out, a failure may come after the service took the link.
     bool m_linkWentOut = false;

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -94,6 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
             const QString Refusal = NativeMessage::LinkRefusal(Request.Url);
             if (Refusal.isEmpty()) {
                 Check(HasAllowedScheme(Request.Url));
+                // Plain hosts are taken without a URL parser: never one the
+                // parser would find no host in.
+                Check(Request.Url.startsWith(QLatin1String("magnet:"), Qt::CaseInsensitive)
+                    || !QUrl(Request.Url, QUrl::TolerantMode).host().isEmpty());
                 CheckAnswer(NativeMessage::EncodeReply(Request.Url), "reply", Request.Url);
             } else {
                 CheckAnswer(NativeMessage::EncodeError(Refusal), "error", Refusal);

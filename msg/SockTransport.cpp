@@ -147,11 +147,18 @@ void TSockTransport::UpdateReadNotifier()
 // would read it the same way; a written-out address needs no lookup at all.
 bool TSockTransport::ResolveHost(THostAddress &Peer)
 {
+    if (!m_literalHost.isNull() && m_host == m_literalHost) {
+        Peer = m_literalPeer;
+        return true;
+    }
     if (HostForms::IsRefused(m_host))
         throw ESockError(HostForms::RefusedText(m_host));
     Peer = HostForms::Literal(m_host);
-    if (!Peer.IsNull())
+    if (!Peer.IsNull()) {
+        m_literalHost = m_host;
+        m_literalPeer = Peer;
         return true;
+    }
 
     Status(4, [this] { return QStringLiteral("Resolving ") + m_host; });
     bool Answered = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostForms.h"
 #include "NestedWait.h"
 #include "SockErrors.h"
 
@@ -13,7 +14,7 @@
 #include <memory>
 
 class QSocketNotifier;
-class THostAddress;
+
 class TResolver;
 
 // A handler taking the object that fires it. Sender is that object, the
@@ -214,6 +215,11 @@ private:
     void OnWritable();
 
     QString m_host;
+    // The last host that was a written-out address, and that address: the
+    // checks depend on its text alone, and a program that sends many links
+    // sends them all to the same one.
+    QString m_literalHost;
+    THostAddress m_literalPeer;
     int m_port = 0;
     int m_reportLevel = 0;
 

@@ -141,16 +141,19 @@ QString FollowLinks(const QString &FileName)
 // Whether someone other than this user (and root, who can do anything anyway)
 // may change what Status describes: it is another user's, or others may write
 // to it. A group counts as others unless it is this user's own group.
+// The programs never change who they run as, so asking once is enough.
 bool OthersOwn(const struct stat &Status)
 {
-    return Status.st_uid != ::geteuid() && Status.st_uid != 0;
+    static const uid_t User = ::geteuid();
+    return Status.st_uid != User && Status.st_uid != 0;
 }
 
 // With an access list, the group bits are the most that any user or group it
 // names may do, so a group that may write counts as others, whichever it is.
 bool OthersMayWrite(const struct stat &Status, bool AccessList)
 {
-    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && (AccessList || Status.st_gid != ::getegid()));
+    static const gid_t Group = ::getegid();
+    return (Status.st_mode & S_IWOTH) || ((Status.st_mode & S_IWGRP) && (AccessList || Status.st_gid != Group));
 }
 
 // Whether Path (its links followed) or Fd carries an access list beyond its
@@ -210,8 +213,20 @@ struct TProfileFile::TContent
     QByteArray Bytes;
 };
 
+TProfileFile::TPaths::TPaths(const QString &FileName)
+    : Name(QFile::encodeName(FileName))
+    , Target(QFileInfo(FileName).absoluteFilePath())
+    , Folder(QFileInfo(Target).absolutePath())
+    , FolderBytes(QFile::encodeName(Folder))
+    , NameFolder(QFileInfo(FileName).absolutePath())
+    , NameFolderBytes(QFile::encodeName(NameFolder))
+{
+}
+
 TProfileFile::TProfileFile(const QString &FileName)
     : m_fileName(FileName)
+    , m_relative(QFileInfo(FileName).isRelative())
+    , m_paths(m_relative ? TPaths() : TPaths(FileName))
 {
 }
 
@@ -236,20 +251,31 @@ void TProfileFile::SetSaveFault(std::function<int(TSaveStep)> Fault)
 TProfileFile::TContent TProfileFile::Load() const
 {
     TContent Content;
-    const QByteArray Path = QFile::encodeName(m_fileName);
+    // A relative name is taken from the current folder at each read, which
+    // may have changed since; an absolute one's paths are worked out once.
+    const TPaths Fresh = m_relative ? TPaths(m_fileName) : TPaths();
+    const TPaths &Paths = m_relative ? Fresh : m_paths;
+    const QByteArray &Path = Paths.Name;
     auto Refuse = [&Content](TContent::TCause Cause, const QString &Reason) {
         Content.State = TContent::NotSettings;
         Content.Cause = Cause;
         Content.Reason = Reason;
     };
-    const QString Target = FollowLinks(m_fileName);
-    auto Classify = [&](const struct stat &Status, bool AccessList) {
-        if (!S_ISREG(Status.st_mode))
-            Refuse(TContent::Kind, KindOf(Status.st_mode));
-        else if (Status.st_size > MaxFileSize)
+    // Looked at once without following a link: for a name that is no link,
+    // as is usual, this is also what the file is.
+    struct stat Status
+    {
+    };
+    const int Looked = ::lstat(Path.constData(), &Status) == 0 ? 0 : errno;
+    const bool Linked = Looked == 0 && S_ISLNK(Status.st_mode);
+    const QString Target = Linked ? FollowLinks(m_fileName) : Paths.Target;
+    auto Classify = [&](const struct stat &Seen, bool AccessList) {
+        if (!S_ISREG(Seen.st_mode))
+            Refuse(TContent::Kind, KindOf(Seen.st_mode));
+        else if (Seen.st_size > MaxFileSize)
             Refuse(TContent::Text, TooLarge());
-        else if (OthersOwn(Status) || OthersMayWrite(Status, AccessList)) {
-            Refuse(OthersOwn(Status) ? TContent::ForeignFile : TContent::OpenFile, QString());
+        else if (OthersOwn(Seen) || OthersMayWrite(Seen, AccessList)) {
+            Refuse(OthersOwn(Seen) ? TContent::ForeignFile : TContent::OpenFile, QString());
             Content.Where = Target;
         }
         return Content.State != TContent::NotSettings;
@@ -259,30 +285,31 @@ TProfileFile::TContent TProfileFile::Load() const
     // where the links and the password go; so may whoever may replace a link
     // to it. The folders are looked at even when the file is missing: the
     // first write would put the password there.
-    const QString Folder = QFileInfo(Target).absolutePath();
-    const QString NameFolder = QFileInfo(m_fileName).absolutePath();
-    for (const QString &Each : Folder == NameFolder ? QStringList{Folder} : QStringList{NameFolder, Folder}) {
+    const QString Folder = Linked ? QFileInfo(Target).absolutePath() : Paths.Folder;
+    const QByteArray FolderBytes = Linked ? QFile::encodeName(Folder) : Paths.FolderBytes;
+    const std::pair<const QString *, const QByteArray *> Folders[] = {
+        {&Paths.NameFolder, &Paths.NameFolderBytes}, {&Folder, &FolderBytes}};
+    for (const auto &[Each, EachBytes] : Folders) {
+        if (Each == &Paths.NameFolder && *Each == Folder)
+            continue; // the same folder, looked at next
         struct stat FolderStatus
         {
         };
-        if (::stat(QFile::encodeName(Each).constData(), &FolderStatus) != 0)
+        if (::stat(EachBytes->constData(), &FolderStatus) != 0)
             continue;
-        Content.Where = Each;
+        Content.Where = *Each;
         if (OthersOwn(FolderStatus)) {
             Refuse(TContent::ForeignFolder, QString());
             return Content;
         }
-        if (OthersMayWrite(FolderStatus, HasAccessList(QFile::encodeName(Each))) && !(FolderStatus.st_mode & S_ISVTX)) {
+        if (OthersMayWrite(FolderStatus, HasAccessList(*EachBytes)) && !(FolderStatus.st_mode & S_ISVTX)) {
             Refuse(TContent::OpenFolder, QString());
             return Content;
         }
     }
     Content.Where = m_fileName;
 
-    struct stat Status
-    {
-    };
-    if (::stat(Path.constData(), &Status) != 0) {
+    if ((Looked != 0 || Linked) && ::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
         Content.Reason = CannotRead(errno);

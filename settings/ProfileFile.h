@@ -80,7 +80,23 @@ private:
     void Save(const QByteArray &Content) const;
     [[noreturn]] void RaiseWriteError() const;
 
+    // Where a name that is no link leads: the file, its folder and the
+    // folder of the name itself, as text and as the system's bytes.
+    struct TPaths
+    {
+        TPaths() = default;
+        explicit TPaths(const QString &FileName);
+        QByteArray Name;
+        QString Target;
+        QString Folder;
+        QByteArray FolderBytes;
+        QString NameFolder;
+        QByteArray NameFolderBytes;
+    };
+
     QString m_fileName;
+    bool m_relative = false;
+    TPaths m_paths; // for an absolute name; a relative one's are found at each read
 };
 
 // Makes a write past the file-size limit (ulimit -f) fail with EFBIG, as a full

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray Utf8ByteOrderMark = "\xef\xbb\xbf";
@@ -51,8 +53,32 @@ bool IsComment(QByteArrayView Trimmed)
     return Trimmed.startsWith(';') || Trimmed.startsWith('#');
 }
 
+char AsciiLower(char16_t Unit)
+{
+    return char(Unit >= u'A' && Unit <= u'Z' ? Unit + (u'a' - u'A') : Unit);
+}
+
 bool SameName(QByteArrayView Raw, const QString &Name)
 {
+    // ASCII against ASCII, as nearly every name is, is compared in place:
+    // for those, folding A-Z is all that case-insensitive matching does.
+    // Anything else takes the whole Unicode folding.
+    if (Raw.size() == Name.size()) {
+        bool Ascii = true;
+        bool Same = true;
+        for (qsizetype At = 0; At < Raw.size() && Ascii; ++At) {
+            const char16_t Mine = Name[At].unicode();
+            const auto Theirs = static_cast<unsigned char>(Raw[At]);
+            Ascii = Mine < 0x80 && Theirs < 0x80;
+            Same = Same && AsciiLower(Mine) == AsciiLower(Theirs);
+        }
+        if (Ascii)
+            return Same;
+    } else {
+        if (std::all_of(Raw.begin(), Raw.end(), [](char Each) { return static_cast<unsigned char>(Each) < 0x80; })
+            && std::all_of(Name.begin(), Name.end(), [](QChar Each) { return Each.unicode() < 0x80; }))
+            return false;
+    }
     return QString::fromUtf8(Raw).compare(Name, Qt::CaseInsensitive) == 0;
 }
 
@@ -120,7 +146,7 @@ TProfileText::TPlace TProfileText::Locate(const QString &Section, const QString 
         const QByteArrayView Text = QByteArrayView(m_body).sliced(Begin, TextEnd - Begin);
         if (FirstEnding && End > TextEnd) {
             FirstEnding = false;
-            Place.FileEnding = m_body.mid(TextEnd, End - TextEnd);
+            Place.FileEnding = QByteArrayView(m_body).sliced(TextEnd, End - TextEnd);
         }
         Place.Last = Line;
         const QByteArrayView Name = SectionName(Text);
@@ -154,16 +180,50 @@ TProfileText::TPlace TProfileText::Locate(const QString &Section, const QString 
 // the text's first line end.
 QByteArray TProfileText::EndingOf(const TSpan &Line, const TPlace &Place) const
 {
-    return Line.End > Line.TextEnd ? m_body.mid(Line.TextEnd, Line.End - Line.TextEnd) : Place.FileEnding;
+    return Line.End > Line.TextEnd ? m_body.mid(Line.TextEnd, Line.End - Line.TextEnd) : Place.FileEnding.toByteArray();
 }
 
 bool TProfileText::Find(const QString &Section, const QString &Key, QByteArray &Raw) const
 {
-    const TPlace Place = Locate(Section, Key);
-    if (!Place.KeyFound)
-        return false;
-    Raw = m_body.mid(Place.ValueBegin, Place.Key.TextEnd - Place.ValueBegin);
-    return true;
+    const QString *const Keys[] = {&Key};
+    bool Found = false;
+    FindEach(Section, Keys, 1, &Raw, &Found);
+    return Found;
+}
+
+// The lines as Locate reads them, without what an edit needs to know: a
+// reader of several values pays for one pass, not one for each.
+void TProfileText::FindEach(
+    const QString &Section, const QString *const Keys[], qsizetype Count, QByteArray Raw[], bool Found[]) const
+{
+    constexpr qsizetype MostKeys = 8;
+    Q_ASSERT(Count <= MostKeys);
+    QByteArrayView Values[MostKeys];
+    bool Seen[MostKeys] = {};
+    bool InSection = false;
+    ForEachLine(m_body, [&](qsizetype Begin, qsizetype TextEnd, qsizetype) {
+        const QByteArrayView Text = QByteArrayView(m_body).sliced(Begin, TextEnd - Begin);
+        const QByteArrayView Name = SectionName(Text);
+        if (!Name.isNull()) {
+            InSection = SameName(Name, Section);
+            return;
+        }
+        QByteArrayView LineKey;
+        qsizetype ValueAt = 0;
+        if (!InSection || !SplitKeyLine(Text, LineKey, ValueAt))
+            return;
+        for (qsizetype Each = 0; Each < Count; ++Each) {
+            if (SameName(LineKey, *Keys[Each])) {
+                Seen[Each] = true;
+                Values[Each] = Text.sliced(ValueAt);
+            }
+        }
+    });
+    for (qsizetype Each = 0; Each < Count; ++Each) {
+        Found[Each] = Seen[Each];
+        if (Seen[Each])
+            Raw[Each] = Values[Each].toByteArray();
+    }
 }
 
 void TProfileText::Set(const QString &Section, const QString &Key, const QByteArray &Encoded)
@@ -186,7 +246,7 @@ void TProfileText::Set(const QString &Section, const QString &Key, const QByteAr
         return;
     }
 
-    QByteArray Ending = Place.FileEnding;
+    QByteArray Ending = Place.FileEnding.toByteArray();
     if (!m_body.isEmpty()) {
         Ending = EndingOf(Place.Last, Place);
         if (Place.Last.End == Place.Last.TextEnd)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The lines of a profile (INI) file, parsed and edited in memory: "[Section]"
@@ -23,6 +24,10 @@ public:
 
     // The raw value of the key (everything after "="), or false when missing.
     bool Find(const QString &Section, const QString &Key, QByteArray &Raw) const;
+    // Find for several keys of one section at once, in one pass over the
+    // text: Raw[i] is set, and Found[i] true, for each Keys[i] there is.
+    void FindEach(
+        const QString &Section, const QString *const Keys[], qsizetype Count, QByteArray Raw[], bool Found[]) const;
     // Replaces the key's value, or adds the key (and its section) when missing.
     // Encoded must hold no line break.
     void Set(const QString &Section, const QString &Key, const QByteArray &Encoded);
@@ -58,9 +63,9 @@ private:
         qsizetype KeyNameSize = 0;
         qsizetype ValueBegin = 0;
         bool SectionFound = false;
-        TSpan After;                  // the section's last line with something on it
-        TSpan Last;                   // the text's last line
-        QByteArray FileEnding = "\n"; // the first line end of the text
+        TSpan After;                      // the section's last line with something on it
+        TSpan Last;                       // the text's last line
+        QByteArrayView FileEnding = "\n"; // the first line end of the text, inside it
     };
     TPlace Locate(const QString &Section, const QString &Key) const;
     QByteArray EndingOf(const TSpan &Line, const TPlace &Place) const;

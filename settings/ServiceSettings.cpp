@@ -11,7 +11,12 @@ namespace ServiceSettings {
 
 TService Read(const QString &FileName, TMissingHost MissingHost)
 {
-    const TProfileFile::TReading Reading = TProfileFile(FileName).Read();
+    return Read(TProfileFile(FileName), MissingHost);
+}
+
+TService Read(const TProfileFile &File, TMissingHost MissingHost)
+{
+    const TProfileFile::TReading Reading = File.Read();
     TService Service;
     Service.Host = Settings::DefaultHost;
     Service.Port = QString::number(Settings::DefaultPort);
@@ -21,19 +26,23 @@ TService Read(const QString &FileName, TMissingHost MissingHost)
         return Service;
     }
 
-    QByteArray Raw;
-    const auto Stored = [&](const QString &Key) { return Reading.Text.Find(Settings::Section, Key, Raw); };
-    if (Stored(Settings::HostKey))
-        Service.Host = TProfileText::DecodeValue(Raw);
+    enum { Host, Port, SavePass, Password, Keys };
+    const QString *const Names[Keys] = {
+        &Settings::HostKey, &Settings::PortKey, &Settings::SavePassKey, &Settings::PasswordKey};
+    QByteArray Raw[Keys];
+    bool Stored[Keys] = {};
+    Reading.Text.FindEach(Settings::Section, Names, Keys, Raw, Stored);
+    if (Stored[Host])
+        Service.Host = TProfileText::DecodeValue(Raw[Host]);
     else if (MissingHost == TMissingHost::Refuse)
         Service.Host.clear();
-    if (Stored(Settings::PortKey))
-        Service.Port = TProfileText::DecodeValue(Raw);
-    int SavePass = 0;
-    if (Stored(Settings::SavePassKey) && TryStrToInt(TProfileText::DecodeValue(Raw), SavePass))
-        Service.SavePass = SavePass != 0;
-    if (Service.SavePass && Stored(Settings::PasswordKey))
-        Service.Password = ByteText::FromBytes(TProfileText::ValueBytes(Raw));
+    if (Stored[Port])
+        Service.Port = TProfileText::DecodeValue(Raw[Port]);
+    int SavePassValue = 0;
+    if (Stored[SavePass] && TryStrToInt(TProfileText::DecodeValue(Raw[SavePass]), SavePassValue))
+        Service.SavePass = SavePassValue != 0;
+    if (Service.SavePass && Stored[Password])
+        Service.Password = ByteText::FromBytes(TProfileText::ValueBytes(Raw[Password]));
 
     if (Service.Host.isEmpty() && MissingHost == TMissingHost::Refuse)
         Service.Problem = QCoreApplication::translate(

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TProfileFile;
+
 // The download service the window, varnello-send and varnello-browser-host
 // send to, as the window keeps it in the settings file (Settings.h): the one
 // place that knows how the three read it.
@@ -49,6 +51,8 @@ struct TService
 
 // The service in the file at FileName (Settings::FileName() for the user's own).
 TService Read(const QString &FileName, TMissingHost MissingHost);
+// The same for a caller that reads one file again and again.
+TService Read(const TProfileFile &File, TMissingHost MissingHost);
 TService Read(TMissingHost MissingHost);
 
 } // namespace ServiceSettings

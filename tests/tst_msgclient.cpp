@@ -968,6 +968,11 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
     QFETCH(QString, host);
     TFakeService Service(Answering("", "abcde"));
     auto Client = MakeClient(Service.Port());
+    // A written-out address sent to first is kept: a changed host must still
+    // be looked at whole.
+    Client->SetHost(QStringLiteral("127.0.0.1"));
+    QCOMPARE(PostCatching(*Client, QStringLiteral("abcde")).Error, QString());
+    QCOMPARE(Service.Accepted(), 1);
     Client->SetHost(host);
     // Would the host reach a lookup, it would lead to the service.
     auto Resolver = std::make_shared<TFakeResolver>(TFakeResolver::Succeed, QStringList{QStringLiteral("127.0.0.1")});
@@ -984,7 +989,7 @@ void TestMsgClient::numericHostOtherThanDottedQuadIsRefused()
     QCOMPARE(Resolver->Names, QStringList());
     QCOMPARE(InvalidHost, 0);
     QVERIFY(!Client->Connected());
-    QCOMPARE(Service.Accepted(), 0);
+    QCOMPARE(Service.Accepted(), 1);
 
     // The plain dotted form still goes straight to its address.
     Client->SetHost(QStringLiteral("127.0.0.1"));

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void answerLanguage();
     void answers_data();
     void answers();
+    void answersAreTheJsonOfTheirText();
     void endsOfAStreamThatCannotGoOn();
 };
 
@@ -196,6 +197,14 @@ void TestNativeMessage::linkRefusal_data()
     QTest::newRow("characters browsers do not escape") << "http://example.org/a|b^c[d]" << QString();
     QTest::newRow("not ASCII") << QStringLiteral("https://\u4f8b\u3048.jp/\u30d1\u30b9") << QString();
 
+    // Hosts at the edges of what is taken without a URL parser.
+    QTest::newRow("port at its highest") << "http://example.org:65535/" << QString();
+    QTest::newRow("port past its highest, left to the parser") << "http://example.org:65536/" << QString();
+    QTest::newRow("name of one letter, port and query") << "http://a:8080?x" << QString();
+    QTest::newRow("encoded international name") << "http://xn--bcher-kva.example/" << QString();
+    QTest::newRow("empty label") << "http://example..org/" << NotAUrl;
+    QTest::newRow("label starting with a hyphen") << "http://-example.org/" << NotAUrl;
+    QTest::newRow("host of a port alone") << "http://:8080/" << NotAUrl;
     QTest::newRow("file") << "file:///etc/passwd" << NotScheme("file");
     QTest::newRow("javascript") << "javascript:alert(document.cookie)" << NotScheme("javascript");
     QTest::newRow("javascript, mixed case") << "JavaScript:void(0)" << NotScheme("javascript");
@@ -366,6 +375,30 @@ void TestNativeMessage::answers()
         (QJsonObject{{Key, Shown}}));
     // The same text when the link went out before the exchange failed.
     QCOMPARE(Read(NativeMessage::EncodeMaybeReceived(Text)), (QJsonObject{{"error", Shown}, {"maybeReceived", true}}));
+}
+
+// The answers are written by hand, not through a JSON document: each must be,
+// byte for byte, what Qt's own JSON writer makes of the same text, for every
+// kind of character, half surrogate pairs included.
+void TestNativeMessage::answersAreTheJsonOfTheirText()
+{
+    QString Controls;
+    for (char16_t Unit = 0; Unit < 0x20; ++Unit)
+        Controls += QChar(Unit);
+    const QString Texts[] = {
+        Controls,
+        QStringLiteral("\"\\/\x7f ~"),
+        QStringLiteral("\u00e9\u07ff\u0800\uffff\U0001F600\U0010FFFF"),
+        QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00) + QChar(0xDBFF),
+        QString(QChar(0xDFFF)) + QChar(0xD800),
+    };
+    for (const QString &Text : Texts) {
+        const QByteArray Bytes = NativeMessage::EncodeError(Text);
+        const QByteArray Json =
+            QJsonDocument(QJsonObject{{QStringLiteral("error"), Text}}).toJson(QJsonDocument::Compact);
+        QCOMPARE(Bytes.sliced(NativeMessage::HeaderSize), Json);
+        QCOMPARE(NativeMessage::ReadFrame(Bytes).Consumed, Bytes.size());
+    }
 }
 
 void TestNativeMessage::endsOfAStreamThatCannotGoOn()

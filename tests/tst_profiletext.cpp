@@ -14,6 +14,7 @@ private Q_SLOTS:
     void serializeGivesBackEveryByte();
     void find_data();
     void find();
+    void findEachKeepsEachKeysOwnLastValue();
     void set_data();
     void set();
     void valuesComeBackWhole_data();
@@ -69,6 +70,16 @@ void TestProfileText::find_data()
     QTest::newRow("non-ASCII names in any case")
         << QByteArray("[Kli\xc3\xabnt]\nP\xc3\xa4ss=abc\n") << QStringLiteral("KLI\u00cbNT")
         << QStringLiteral("p\u00c4SS") << true << QByteArray("abc");
+    // Names are folded as Unicode folds them, even where the file spells an
+    // ASCII name with a letter from beyond ASCII (U+017F, long s).
+    QTest::newRow("a letter that folds into ASCII")
+        << QByteArray("[Client]\nPa\xc5\xbfsword=abc\n") << Client << Password << true << QByteArray("abc");
+    QTest::newRow("ASCII signs next to letters are no case of them")
+        << QByteArray("[Client]\nP@ssword=no\n") << Client << QStringLiteral("P`ssword") << false << QByteArray();
+    QTest::newRow("brackets and braces are no case of each other")
+        << QByteArray("[Client]\nPass{word=no\n") << Client << QStringLiteral("Pass[word") << false << QByteArray();
+    QTest::newRow("a longer or shorter name is another")
+        << QByteArray("[Client]\nPasswords=no\nPasswor=no\n") << Client << Password << false << QByteArray();
     QTest::newRow("blanks inside the brackets")
         << QByteArray(" [ Client ] \nPassword=abc\n") << Client << Password << true << QByteArray("abc");
     QTest::newRow("text after the closing bracket")
@@ -115,6 +126,23 @@ void TestProfileText::find()
     QByteArray Raw = "untouched";
     QCOMPARE(TProfileText::Parse(text).Find(section, key, Raw), found);
     QCOMPARE(Raw, found ? raw : QByteArray("untouched"));
+}
+
+// One pass for several keys: each key's value is its own last one, wherever
+// the other keys stand, and a missing key says so without taking another's.
+void TestProfileText::findEachKeepsEachKeysOwnLastValue()
+{
+    const TProfileText Text = TProfileText::Parse("[Client]\nHost=one\nPort=1\n[Other]\nPassword=no\nPort=no\n"
+                                                  "[client]\nhost=two\nPassword=\n");
+    const QString Host = QStringLiteral("Host"), Port = QStringLiteral("Port"), Password = QStringLiteral("Password"),
+                  Missing = QStringLiteral("SavePass");
+    const QString *const Keys[] = {&Host, &Port, &Password, &Missing};
+    QByteArray Raw[4];
+    bool Found[4] = {};
+    Text.FindEach(QStringLiteral("Client"), Keys, 4, Raw, Found);
+    QCOMPARE(QList<bool>(Found, Found + 4), QList<bool>({true, true, true, false}));
+    QCOMPARE(QList<QByteArray>(Raw, Raw + 3), QList<QByteArray>({"two", "1", ""}));
+    QVERIFY(Raw[3].isNull());
 }
 
 void TestProfileText::set_data()

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void reader();
     void untrustedPlaces_data();
     void untrustedPlaces();
+    void relativeNameFollowsTheCurrentFolder();
 };
 
 void TestServiceRules::byteText_data()
@@ -324,6 +325,9 @@ void TestServiceRules::untrustedPlaces()
     const gid_t OtherGroup = ::getegid() == 65534 ? 0 : 65534;
     QVERIFY(QDir().mkpath(QFileInfo(Settings).absolutePath()));
     QVERIFY(Chmod(QFileInfo(Settings).absolutePath(), 0700));
+    // Made before the file takes its shape, as the browser host keeps one for
+    // every message: what it finds must be what is there at each read.
+    const TProfileFile Kept(Settings);
     const bool NoFile = Setup.endsWith(QLatin1String(", no file"));
     if (!NoFile && !Setup.startsWith(QLatin1String("link")) && Setup != QLatin1String("folder in the file's place"))
         QVERIFY(
@@ -394,6 +398,7 @@ void TestServiceRules::untrustedPlaces()
         }
     }
     QCOMPARE(TProfileFile(Settings).Unusable(), Problem);
+    QCOMPARE(ServiceSettings::Read(Kept, TMissingHost::UseDefault).Problem, Problem);
 
     if (Problem.isEmpty())
         return;
@@ -407,6 +412,34 @@ void TestServiceRules::untrustedPlaces()
     QCOMPARE(QDir(TargetFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), Entries);
     QFile After(Target);
     QCOMPARE(After.open(QIODevice::ReadOnly) ? After.readAll() : QByteArray(), Was);
+}
+
+// A file kept by a relative name is the one in the current folder of each
+// read, not of the first, and so is the folder whose rights count.
+void TestServiceRules::relativeNameFollowsTheCurrentFolder()
+{
+    QTemporaryDir Root;
+    QVERIFY(Root.isValid());
+    QVERIFY(::chmod(QFile::encodeName(Root.path()).constData(), 0700) == 0);
+    for (const char *Name : {"safe", "open"}) {
+        const QString Folder = Root.filePath(QLatin1String(Name));
+        QVERIFY(QDir().mkdir(Folder));
+        QFile File(Folder + QStringLiteral("/Varnello.ini"));
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        QVERIFY(File.write(QByteArray("[Client]\nHost=") + Name + ".example\n") > 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(Root.filePath(QStringLiteral("open"))).constData(), 0777) == 0);
+    const QString Before = QDir::currentPath();
+    const TProfileFile File(QStringLiteral("Varnello.ini"));
+    QVERIFY(QDir::setCurrent(Root.filePath(QStringLiteral("safe"))));
+    const ServiceSettings::TService Safe = ServiceSettings::Read(File, TMissingHost::Refuse);
+    QVERIFY(QDir::setCurrent(Root.filePath(QStringLiteral("open"))));
+    const ServiceSettings::TService Open = ServiceSettings::Read(File, TMissingHost::Refuse);
+    QVERIFY(QDir::setCurrent(Before));
+    QCOMPARE(Safe.Problem, QString());
+    QCOMPARE(Safe.Host, QStringLiteral("safe.example"));
+    QVERIFY2(Open.Problem.contains(Root.filePath(QStringLiteral("open"))), qPrintable(Open.Problem));
+    QVERIFY(Open.Host != QLatin1String("open.example"));
 }
 
 QTEST_GUILESS_MAIN(TestServiceRules)
