@@ -1265,7 +1265,8 @@ void TestInstance::refusalsFromOutsideShareOneBox()
     QVERIFY(!Nested);
     QCOMPARE(BoxesAtTheEnd, 1);
     // Flat once warm: a box each took about 100 KiB, 10 MiB over the second hundred.
-    QVERIFY2(MemoryAfter - MemoryHalfway < 1024, qPrintable(QString::number(MemoryAfter - MemoryHalfway)));
+    if (ProcessStats::ResidentMemoryTellsLeaks)
+        QVERIFY2(MemoryAfter - MemoryHalfway < 1024, qPrintable(QString::number(MemoryAfter - MemoryHalfway)));
     // The latest few, and how many in all.
     QVERIFY2(TextAtTheEnd.contains(QStringLiteral("file:///handed/199 is a file")), qPrintable(TextAtTheEnd));
     QVERIFY(TextAtTheEnd.contains(QStringLiteral("file:///handed/197 is a file")));

@@ -27,18 +27,7 @@ namespace {
 constexpr TServiceAct Turns[] = {TServiceAct::Reply, TServiceAct::Reply, TServiceAct::CloseBeforeReply,
     TServiceAct::Reply, TServiceAct::ShortReply, TServiceAct::Reply, TServiceAct::ResetBeforeReply, TServiceAct::Reply};
 constexpr int TurnCount = sizeof Turns / sizeof Turns[0];
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer holds freed memory back on purpose; it finds leaks itself.
-constexpr bool ResidentMemoryTellsLeaks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool ResidentMemoryTellsLeaks = false;
-#else
-constexpr bool ResidentMemoryTellsLeaks = true;
-#endif
-#else
-constexpr bool ResidentMemoryTellsLeaks = true;
-#endif
+using ProcessStats::ResidentMemoryTellsLeaks;
 
 // Every so many sends the port is a closed one: refused.
 constexpr int RefusedEvery = 13;
