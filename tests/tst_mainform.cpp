@@ -28,11 +28,52 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <utility>
 
 namespace {
 
 const QString Reply16 = QString::fromLatin1(Wire::Reply);
+
+// A service whose first reply waits (bounded) until Release, so that what a
+// test does while a send waits is done before the reply comes, however slowly
+// either side runs. Later exchanges are answered at once.
+class THeldReply
+{
+public:
+    THeldReply()
+        : m_released(m_release.get_future().share())
+    {
+    }
+    ~THeldReply() { Release(); }
+    THeldReply(const THeldReply &) = delete;
+    THeldReply &operator=(const THeldReply &) = delete;
+
+    TFakeService::TScript Script() const
+    {
+        return [Released = m_released](TServiceConnection &Connection) {
+            Connection.ReadFrames();
+            Released.wait_for(std::chrono::seconds(10));
+            Connection.Send(Wire::Reply);
+            Connection.WaitForClientClose();
+        };
+    }
+    void Release()
+    {
+        if (!std::exchange(m_done, true))
+            m_release.set_value();
+    }
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_released;
+    bool m_done = false;
+};
 
 // Drop data as another program hands it over: each format's bytes exactly as
 // sent. (A QMimeData filled in this process parses text/uri-list when it is set.)
@@ -111,6 +152,9 @@ private:
     // Drags Data over Target's centre and drops it there, as Qt's drag handling
     // would; true when the drop was taken.
     bool DropOn(QWidget *Target, const QMimeData &Data);
+    // Action runs once, from the event loop of the next send, after that
+    // send's request is out; then Held's reply goes.
+    void WhileTheReplyWaits(THeldReply &Held, const std::function<void()> &Action);
 
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<TMain_Form> m_form;
@@ -125,6 +169,19 @@ void TestMainForm::init()
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestMainForm::WhileTheReplyWaits(THeldReply &Held, const std::function<void()> &Action)
+{
+    auto Once = std::make_shared<bool>(false);
+    m_ui->Main_MsgClient->OnMessageSent = [this, &Held, Action, Once](QObject *) {
+        if (std::exchange(*Once, true))
+            return;
+        QTimer::singleShot(0, m_form.get(), [&Held, Action] {
+            Action();
+            Held.Release();
+        });
+    };
 }
 
 void TestMainForm::cleanup()
@@ -260,11 +317,12 @@ void TestMainForm::urlChangedDuringSendIsKept()
 {
     QFETCH(bool, drop);
     QFETCH(QString, kept);
-    TFakeService Service(ReplyScript(Wire::Reply, 500));
+    THeldReply Held;
+    TFakeService Service(Held.Script());
     FillFields(Service.Port(), QStringLiteral("http://example.org/first"));
     TModalWatcher Watcher;
     bool Changed = false;
-    QTimer::singleShot(100, m_form.get(), [&] {
+    WhileTheReplyWaits(Held, [&] {
         QVERIFY(m_form->Sending());
         if (drop) {
             QMimeData Data;
@@ -420,10 +478,11 @@ void TestMainForm::outsideTextIsShownAsPlainText()
 
 void TestMainForm::secondPressDuringSendIsIgnored()
 {
-    TFakeService Service(ReplyScript(Wire::Reply, 300));
+    THeldReply Held;
+    TFakeService Service(Held.Script());
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
     bool BusyCursorShown = false;
-    QTimer::singleShot(100, m_form.get(), [&] {
+    WhileTheReplyWaits(Held, [&] {
         QVERIFY(m_form->Sending());
         BusyCursorShown = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
         m_ui->URL_Edit->setText(QStringLiteral("http://example.org/second"));
@@ -447,21 +506,35 @@ void TestMainForm::secondPressDuringSendIsIgnored()
 
 void TestMainForm::closingDuringSendEndsPromptly()
 {
-    TFakeService Service([](TServiceConnection &Connection) { Connection.WaitForClientClose(10000); });
+    // The service never answers and gives up only long after: the client's
+    // close comes first only when the window's close ended the send.
+    std::atomic<bool> ClientClosed{false};
+    TFakeService Service([&ClientClosed](TServiceConnection &Connection) {
+        Connection.ReadFrames();
+        ClientClosed = Connection.WaitForClientClose(30000);
+    });
     FillFields(Service.Port(), QStringLiteral("http://example.org/"));
     m_ui->Main_MsgClient->SetTimeOut(0); // the reply wait alone would never end
     TModalWatcher Watcher;
-    QTimer::singleShot(150, m_form.get(), [&] { m_ui->Close_But->click(); });
+    // Closed while the send waits for its reply.
     QElapsedTimer Clock;
-    Clock.start();
+    m_ui->Main_MsgClient->OnMessageSent = [&](QObject *) {
+        QTimer::singleShot(0, m_form.get(), [&] {
+            Clock.start();
+            m_ui->Close_But->click();
+        });
+    };
 
     QTest::mouseClick(m_ui->SendURL_But, Qt::LeftButton);
-    QVERIFY2(Clock.elapsed() < 1500, qPrintable(QString::number(Clock.elapsed())));
+    QVERIFY(Clock.isValid());
+    // Far below the service's 30 s: ended by the close, not by the service.
+    QVERIFY2(Clock.elapsed() < 5000, qPrintable(QString::number(Clock.elapsed())));
     QVERIFY(!m_form->isVisible());
     QVERIFY(!m_form->Sending());
     // The service saw the connection close; then everything this process had
     // queued by then has run, and none of it showed a box.
-    QVERIFY(Service.WaitForFinished(1));
+    QVERIFY(Service.WaitForFinished(1, 10000));
+    QVERIFY(ClientClosed);
     bool Drained = false;
     QMetaObject::invokeMethod(
         qApp, [&Drained] { Drained = true; }, Qt::QueuedConnection);
@@ -531,9 +604,13 @@ void TestMainForm::closingTheWindowEndsTheProgramWithZero()
 {
     m_form.reset();
     TMain_Form *Shown = nullptr;
-    QTimer::singleShot(100, [&] {
-        Shown = qobject_cast<TMain_Form *>(QApplication::activeWindow());
-        if (Shown)
+    // Runs once the program's event loop has begun, its window shown by then.
+    QTimer::singleShot(0, [&] {
+        for (QWidget *Widget : QApplication::topLevelWidgets()) {
+            if (auto *Form = qobject_cast<TMain_Form *>(Widget); Form && Form->isVisible())
+                Shown = Form;
+        }
+        if (Shown && QTest::qWaitForWindowActive(Shown))
             QTest::mouseClick(TFormControls(*Shown).Close_But, Qt::LeftButton);
     });
     // Should the click not land, end the loop anyway so that the test fails cleanly.

@@ -867,11 +867,13 @@ void TestSend::stopsWhenTheOutputReaderHasGone()
     QVERIFY(Feed("http://one/\n"));
     QCOMPARE(Output.ReadLine(), Wire::Reply + '\n');
     if (DuringExchange) {
-        QVERIFY(Feed("http://two/\n"));
+        // The third URL is in the sender's input before its reply to the second
+        // fails, so that only stopping at that failure keeps it unsent; fed
+        // afterwards, it would race the sender's exit.
+        QVERIFY(Feed("http://two/\nhttp://three/\n"));
         QCOMPARE(SecondRequest.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
         Output.CloseReader();
         ReaderClosed.set_value();
-        QVERIFY(Feed("http://three/\n"));
     } else {
         Output.CloseReader();
         QVERIFY(Feed("http://two/\n"));

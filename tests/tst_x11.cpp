@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <poll.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -48,10 +50,15 @@ protected:
         auto *Box = qobject_cast<QMessageBox *>(Watched);
         if (Box && Event->type() == QEvent::Show) {
             QPointer<QMessageBox> Guard(Box);
-            // Leaves the box's event loop time to hand the window to the server.
-            QTimer::singleShot(300, Box, [Guard] {
+            // Once the box's show has returned, every request that names its
+            // window is in Qt's queue; a round trip on Qt's own connection
+            // has the server act on them all before xprop asks.
+            QTimer::singleShot(0, Box, [Guard] {
                 if (!Guard)
                     return;
+                if (auto *X11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+                    std::free(
+                        xcb_get_input_focus_reply(X11->connection(), xcb_get_input_focus(X11->connection()), nullptr));
                 QProcess Xprop;
                 Xprop.start(QStringLiteral("xprop"),
                     {QStringLiteral("-id"), QString::number(Guard->winId()), QStringLiteral("WM_NAME"),
