@@ -238,6 +238,10 @@ private:
     QList<QByteArray> LinesUntilMark(qsizetype From);
     // A runtime folder with the mode the program demands of one.
     static std::unique_ptr<QTemporaryDir> NewRuntime();
+    // Starts the window with a startup id of its own and waits until the
+    // watcher sees that sequence end: the window listens by then. False when
+    // it ended or never got so far.
+    bool StartWindow(QProcess &Window, const QString &Runtime);
 
     std::unique_ptr<TTestHome> m_home;
     std::unique_ptr<QTemporaryDir> m_noBus;
@@ -392,25 +396,14 @@ void TestStartupNotifyX11::launchThatHandsOverEndsItsStartup_data()
     QTest::newRow("no id") << QByteArray() << QList<QByteArray>{};
 }
 
-// A launch that hands its URL to the window already open completes its own
-// startup sequence before it exits: what the watcher sees from the server
-// before a mark sent after the launch ended.
-void TestStartupNotifyX11::launchThatHandsOverEndsItsStartup()
+bool TestStartupNotifyX11::StartWindow(QProcess &Window, const QString &Runtime)
 {
-    QFETCH(QByteArray, id);
-    QFETCH(QList<QByteArray>, expected);
-    REQUIRE_SESSION();
-
-    const std::unique_ptr<QTemporaryDir> Runtime = NewRuntime();
-    QProcess Window;
-    QProcessEnvironment WindowEnv = Environment(Runtime->path());
+    QProcessEnvironment WindowEnv = Environment(Runtime);
     WindowEnv.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(WindowId));
     Window.setProcessEnvironment(WindowEnv);
     Window.setProcessChannelMode(QProcess::MergedChannels);
-    auto StopWindow = qScopeGuard([&] { Stop(Window); });
     const qsizetype Before = Lines().size();
     Window.start(Program, {});
-    // The window listens before it shows.
     const bool Shown = WaitUntil(
         [&] {
             const QList<QByteArray> &All = Lines();
@@ -423,6 +416,22 @@ void TestStartupNotifyX11::launchThatHandsOverEndsItsStartup()
             QObject::connect(&Window, &QProcess::finished, &Loop, &QEventLoop::quit);
         },
         60000);
+    return Shown && Window.state() == QProcess::Running;
+}
+
+// A launch that hands its URL to the window already open completes its own
+// startup sequence before it exits: what the watcher sees from the server
+// before a mark sent after the launch ended.
+void TestStartupNotifyX11::launchThatHandsOverEndsItsStartup()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QList<QByteArray>, expected);
+    REQUIRE_SESSION();
+
+    const std::unique_ptr<QTemporaryDir> Runtime = NewRuntime();
+    QProcess Window;
+    auto StopWindow = qScopeGuard([&] { Stop(Window); });
+    const bool Shown = StartWindow(Window, Runtime->path());
     QVERIFY2(Shown && Window.state() == QProcess::Running, Window.readAll().right(3000).constData());
 
     const qsizetype From = Lines().size();
@@ -507,26 +516,8 @@ void TestStartupNotifyX11::launchWithAnOddId()
 
     const std::unique_ptr<QTemporaryDir> Runtime = NewRuntime();
     QProcess Window;
-    QProcessEnvironment WindowEnv = Environment(Runtime->path());
-    WindowEnv.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(WindowId));
-    Window.setProcessEnvironment(WindowEnv);
-    Window.setProcessChannelMode(QProcess::MergedChannels);
     auto StopWindow = qScopeGuard([&] { Stop(Window); });
-    const qsizetype Before = Lines().size();
-    Window.start(Program, {});
-    // Shown, as the watcher sees its own sequence end: the window listens by then.
-    const bool Shown = WaitUntil(
-        [&] {
-            const QList<QByteArray> &All = Lines();
-            return Window.state() == QProcess::NotRunning
-                || std::any_of(All.cbegin() + Before, All.cend(),
-                    [](const QByteArray &Line) { return Line.contains(WindowId.toHex()); });
-        },
-        [&](QEventLoop &Loop) {
-            WakeOnOutputAndEnd(m_watcher, Loop);
-            QObject::connect(&Window, &QProcess::finished, &Loop, &QEventLoop::quit);
-        },
-        60000);
+    const bool Shown = StartWindow(Window, Runtime->path());
     QVERIFY2(Shown && Window.state() == QProcess::Running, Window.readAll().right(3000).constData());
 
     // The id's bytes as they are: a shell puts them into the environment,
