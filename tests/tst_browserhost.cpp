@@ -772,6 +772,13 @@ void TestBrowserHost::readsTheSettingsOncePerMessage()
     const QString Trace = m_home->filePath(QStringLiteral("trace"));
     QProcess Child;
     Prepare(Child);
+    // LeakSanitizer cannot look at a process that is being traced, and ends
+    // it instead; the sanitizer build finds leaks in every other test.
+    QProcessEnvironment Environment = Child.processEnvironment();
+    const QString Sanitizer = Environment.value(QStringLiteral("ASAN_OPTIONS"));
+    Environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        Sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : Sanitizer + QStringLiteral(":detect_leaks=0"));
+    Child.setProcessEnvironment(Environment);
     Child.start(QStringLiteral("strace"),
         {"-f", "-e", "trace=open,openat", "-o", Trace, QStringLiteral(VARNELLO_BROWSER_HOST)});
     QVERIFY(Child.waitForStarted(10000));
