@@ -100,7 +100,7 @@ void RemoveDeadWritersFiles(const QString &Folder, const QByteArray &Prefix)
     ::closedir(Entries);
 }
 
-QString CannotRead(int Error)
+QString CannotReadText(int Error)
 {
     //: Why the settings file cannot be used, in the parentheses of "%1 is not a
     //: settings file this program can use (%2)"; %1 is the system's error text.
@@ -312,7 +312,7 @@ TProfileFile::TContent TProfileFile::Load() const
     if ((Looked != 0 || Linked) && ::stat(Path.constData(), &Status) != 0) {
         Content.State = (errno == ENOENT || errno == ENOTDIR) ? TContent::Missing : TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
-        Content.Reason = CannotRead(errno);
+        Content.Reason = CannotReadText(errno);
         return Content;
     }
     if (!Classify(Status, HasAccessList(Path)))
@@ -322,14 +322,14 @@ TProfileFile::TContent TProfileFile::Load() const
     if (Fd < 0) {
         Content.State = errno == ENOENT ? TContent::Missing : TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
-        Content.Reason = CannotRead(errno);
+        Content.Reason = CannotReadText(errno);
         return Content;
     }
     Content.State = TContent::Loaded;
     if (::fstat(Fd, &Status) != 0) {
         Content.State = TContent::Unreadable;
         Content.Cause = TContent::CannotRead;
-        Content.Reason = CannotRead(errno);
+        Content.Reason = CannotReadText(errno);
     } else if (Classify(Status, HasAccessList(Fd))) {
         // One byte more than allowed tells a file that grew meanwhile.
         Content.Bytes.resize(Status.st_size + 1);
@@ -346,7 +346,7 @@ TProfileFile::TContent TProfileFile::Load() const
             } else if (errno != EINTR) {
                 Content.State = TContent::Unreadable;
                 Content.Cause = TContent::CannotRead;
-                Content.Reason = CannotRead(errno);
+                Content.Reason = CannotReadText(errno);
                 break;
             }
         }
